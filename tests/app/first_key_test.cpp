@@ -164,6 +164,47 @@ TEST_F(FirstKey, TheTypedDoorAndFlightValuesTakeTheFirstKey) {
   }
 }
 
+// A room's "Add other" puts a row on the job whose name is to be typed:
+// the new row's name field takes the keys typed next.
+struct AddOtherRow {
+  const char* section;  // the fold it is under
+  const char* button;
+  const char* field;
+};
+
+TEST_F(FirstKey, AddOtherGivesTheNewRowsNameTheKeyboard) {
+  const AddOtherRow rows[] = {
+      {"Appliances", "Add other appliance", "Other appliance, row 1"},
+      {"Plumbing fixtures", "Add other fixture", "Other fixture, row 1"},
+  };
+  ui.screen = {0, 0, 1500, 2400};  // the whole panel in view, unscrolled
+  for (const AddOtherRow& r : rows) {
+    SCOPED_TRACE(r.button);
+    open_job(test::door_and_flight_job());
+    plan::walls::set_picked_rooms(js.picked_rooms, std::vector<std::string>{"D1"});
+    frame();
+    if (!ui.ctx.find_node(AccessRole::button, r.button)) {
+      const AccessNode* fold = ui.ctx.find_node(AccessRole::heading, r.section);
+      ASSERT_NE(fold, nullptr) << r.section;
+      ui.click(fold->rect,
+               [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
+      frame();
+    }
+    click(r.button);
+    frame();
+    ASSERT_EQ(js.editor->undo_steps.size(), 1u) << "the row is on the job";
+    const job::Job added = js.editor->job;
+    test::type_as_host(ui, "Freezer", [&] { frame(); });
+    const AccessNode* field = ui.ctx.find_node(AccessRole::text_field, r.field);
+    ASSERT_NE(field, nullptr) << r.field;
+    EXPECT_TRUE(field->state.focused) << "the new row's name has the keyboard";
+    EXPECT_EQ(field->state.value, "Freezer");
+    EXPECT_EQ(js.plan_tool, 0) << "the tool stays Select";
+    EXPECT_EQ(js.numbers_mode, 0);
+    EXPECT_EQ(js.editor->job, added) << "nothing is committed while the name is typed";
+  }
+}
+
 // The App's own buttons and shortcuts that open a field: New job (its
 // button and Ctrl+N), the library's Add, and Ctrl+F on Jobs and in a job.
 struct AppOpener {

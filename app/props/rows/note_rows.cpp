@@ -8,6 +8,7 @@
 
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/text_wrap.hpp"
+#include "app/ui/core/ui_memory.hpp"
 #include "app/ui/fields/entry_fields.hpp"
 #include "app/ui/fields/field_widgets.hpp"
 #include "app/ui/fields/properties_rows.hpp"
@@ -113,6 +114,12 @@ ui::TypedFieldOutcome<T> row_field(
   ui::EntryFieldOptions options;
   options.width = width;
   options.min_height = field_h;
+  // Asked by the button that added the row: the keys typed next are its.
+  const ui::UiId focus = field.with("take focus");
+  if (ui::stored_flag(ctx.memory, focus).value_or(false)) {
+    ctx.memory.forget_all(focus);
+    ImGui::SetKeyboardFocusHere();
+  }
   auto out = entry(ctx, nl.look, nl.colors, field, field_texts.value_text, options);
   for (auto it = ctx.log.rbegin(); it != ctx.log.rend(); ++it) {
     if (it->id == field) {
@@ -321,10 +328,18 @@ RowReport built_in_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_vi
   });
 }
 
+namespace {
+
+std::string_view other_item_key(bool fixtures) {
+  return fixtures ? "fixture-other" : "appliance-other";
+}
+
+}  // namespace
+
 RowReport other_item_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_view room,
                          bool fixtures, std::size_t index, const job::Named& item,
                          std::string_view row_name, NoteEdits& typed) {
-  const std::string_view key = fixtures ? "fixture-other" : "appliance-other";
+  const std::string_view key = other_item_key(fixtures);
   const ui::UiId field = room_noted_field_id(room, key, index);
   const std::string remove_name = "Remove " + std::string(row_name);
   return ui::item_row([&](ui::RowFromRight& row) {
@@ -340,6 +355,13 @@ RowReport other_item_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_
       typed.push_back(job::note_edit::SetOtherName{std::move(*out.committed), index, fixtures});
     return start.report;
   });
+}
+
+void focus_other_item_name(ui::FrameContext& ctx, std::string_view room, bool fixtures,
+                           std::size_t index) {
+  ui::store_flag(ctx.memory,
+                 room_noted_field_id(room, other_item_key(fixtures), index).with("take focus"),
+                 true);
 }
 
 }  // namespace rows

@@ -111,6 +111,10 @@ RowReport built_in_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_vi
 RowReport other_item_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_view room,
                          bool fixtures, std::size_t index, const job::Named& item,
                          std::string_view row_name, NoteEdits& typed);
+// The other item row `index`, just added, gives its name the keyboard the
+// next time it draws, so the name typed next goes into it.
+void focus_other_item_name(ui::FrameContext& ctx, std::string_view room, bool fixtures,
+                           std::size_t index);
 
 }  // namespace rows
 }  // namespace plyfold::app::props
