@@ -164,33 +164,46 @@ TEST_F(FirstKey, TheTypedDoorAndFlightValuesTakeTheFirstKey) {
   }
 }
 
-// A room's "Add other" puts a row on the job whose name is to be typed:
-// the new row's name field takes the keys typed next.
+// A room's "Add other", and a choice of "Other", put a row on the job
+// whose name is to be typed: the new row's name field takes the keys typed
+// next.
 struct AddOtherRow {
   const char* section;  // the fold it is under
-  const char* button;
+  const char* button;   // a button, or else the choice segment, clicked
+  const char* choice;   // the choice segment clicked after the button, if any
   const char* field;
 };
 
-TEST_F(FirstKey, AddOtherGivesTheNewRowsNameTheKeyboard) {
+TEST_F(FirstKey, AddOtherAndOtherGiveTheNewRowsNameTheKeyboard) {
   const AddOtherRow rows[] = {
-      {"Appliances", "Add other appliance", "Other appliance, row 1"},
-      {"Plumbing fixtures", "Add other fixture", "Other fixture, row 1"},
+      {"Appliances", "Add other appliance", nullptr, "Other appliance, row 1"},
+      {"Plumbing fixtures", "Add other fixture", nullptr, "Other fixture, row 1"},
+      {"Built-ins", "Add built-in", "Built-in: Other", "Built-in 1, its name"},
+      {"Wall base", nullptr, "Wall base: Other", "Wall base is"},
   };
   ui.screen = {0, 0, 1500, 2400};  // the whole panel in view, unscrolled
   for (const AddOtherRow& r : rows) {
-    SCOPED_TRACE(r.button);
+    SCOPED_TRACE(r.field);
     open_job(test::door_and_flight_job());
     plan::walls::set_picked_rooms(js.picked_rooms, std::vector<std::string>{"D1"});
     frame();
-    if (!ui.ctx.find_node(AccessRole::button, r.button)) {
+    const AccessRole first_role = r.button ? AccessRole::button : AccessRole::segment;
+    const char* first = r.button ? r.button : r.choice;
+    if (!ui.ctx.find_node(first_role, first)) {
       const AccessNode* fold = ui.ctx.find_node(AccessRole::heading, r.section);
       ASSERT_NE(fold, nullptr) << r.section;
       ui.click(fold->rect,
                [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
       frame();
     }
-    click(r.button);
+    if (r.button) click(r.button);
+    if (r.choice) {
+      const AccessNode* chip = ui.ctx.find_node(AccessRole::segment, r.choice);
+      ASSERT_NE(chip, nullptr) << r.choice;
+      ui.click(chip->rect,
+               [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
+      frame();  // the field shows and asks for the keyboard
+    }
     frame();
     ASSERT_EQ(js.editor->undo_steps.size(), 1u) << "the row is on the job";
     const job::Job added = js.editor->job;

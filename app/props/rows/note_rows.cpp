@@ -115,11 +115,7 @@ ui::TypedFieldOutcome<T> row_field(
   options.width = width;
   options.min_height = field_h;
   // Asked by the button that added the row: the keys typed next are its.
-  const ui::UiId focus = field.with("take focus");
-  if (ui::stored_flag(ctx.memory, focus).value_or(false)) {
-    ctx.memory.forget_all(focus);
-    ImGui::SetKeyboardFocusHere();
-  }
+  if (noted_field_takes_focus(ctx, field)) ImGui::SetKeyboardFocusHere();
   auto out = entry(ctx, nl.look, nl.colors, field, field_texts.value_text, options);
   for (auto it = ctx.log.rbegin(); it != ctx.log.rend(); ++it) {
     if (it->id == field) {
@@ -328,19 +324,11 @@ RowReport built_in_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_vi
   });
 }
 
-namespace {
-
-std::string_view other_item_key(bool fixtures) {
-  return fixtures ? "fixture-other" : "appliance-other";
-}
-
-}  // namespace
-
 RowReport other_item_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_view room,
                          bool fixtures, std::size_t index, const job::Named& item,
                          std::string_view row_name, NoteEdits& typed) {
-  const std::string_view key = other_item_key(fixtures);
-  const ui::UiId field = room_noted_field_id(room, key, index);
+  const std::string_view key = fixtures ? "fixture-other" : "appliance-other";
+  const ui::UiId field = other_item_field_id(room, fixtures, index);
   const std::string remove_name = "Remove " + std::string(row_name);
   return ui::item_row([&](ui::RowFromRight& row) {
     RowStart start = remove_and_stepper(ctx, nl, row, field.with("row"), remove_name,
@@ -357,11 +345,19 @@ RowReport other_item_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_
   });
 }
 
-void focus_other_item_name(ui::FrameContext& ctx, std::string_view room, bool fixtures,
-                           std::size_t index) {
-  ui::store_flag(ctx.memory,
-                 room_noted_field_id(room, other_item_key(fixtures), index).with("take focus"),
-                 true);
+ui::UiId other_item_field_id(std::string_view room, bool fixtures, std::size_t index) {
+  return room_noted_field_id(room, fixtures ? "fixture-other" : "appliance-other", index);
+}
+
+void focus_noted_field(ui::FrameContext& ctx, ui::UiId field) {
+  ui::store_flag(ctx.memory, field.with("take focus"), true);
+}
+
+bool noted_field_takes_focus(ui::FrameContext& ctx, ui::UiId field) {
+  const ui::UiId ask = field.with("take focus");
+  if (!ui::stored_flag(ctx.memory, ask).value_or(false)) return false;
+  ctx.memory.forget_all(ask);
+  return true;
 }
 
 }  // namespace rows

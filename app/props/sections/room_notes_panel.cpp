@@ -101,7 +101,7 @@ void appliances_section(ui::FrameContext& ctx, const NoteLook& nl, std::string_v
   if (add_row_button(ctx, nl, ui::id("room-noted-add-other", room, "appliance"), "Add other",
                      "Add other appliance", "Add an appliance that isn't listed, by its name")) {
     buttons.push_back(ne::AddOther{false});
-    focus_other_item_name(ctx, room, false, a.other.size());
+    focus_noted_field(ctx, other_item_field_id(room, false, a.other.size()));
   }
 }
 
@@ -125,7 +125,7 @@ void fixtures_section(ui::FrameContext& ctx, const NoteLook& nl, std::string_vie
   if (add_row_button(ctx, nl, ui::id("room-noted-add-other", room, "fixture"), "Add other",
                      "Add other fixture", "Add a fixture that isn't listed, by its name")) {
     buttons.push_back(ne::AddOther{true});
-    focus_other_item_name(ctx, room, true, f.other.size());
+    focus_noted_field(ctx, other_item_field_id(room, true, f.other.size()));
   }
 }
 
