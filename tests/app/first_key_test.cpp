@@ -180,6 +180,8 @@ TEST_F(FirstKey, AddOtherAndOtherGiveTheNewRowsNameTheKeyboard) {
       {"Plumbing fixtures", "Add other fixture", nullptr, "Other fixture, row 1"},
       {"Built-ins", "Add built-in", "Built-in: Other", "Built-in 1, its name"},
       {"Wall base", nullptr, "Wall base: Other", "Wall base is"},
+      {"Subfloor", nullptr, "Subfloor: Other", "Subfloor is"},
+      {"Subfloor", "Add problem", "Problem: Other", "Problem 1, where"},
   };
   ui.screen = {0, 0, 1500, 2400};  // the whole panel in view, unscrolled
   for (const AddOtherRow& r : rows) {
