@@ -14,10 +14,10 @@
 #include "app/commands/refusal_text.hpp"
 #include "app/job_host/job_host.hpp"
 #include "app/ui/core/ui_harness.hpp"
+#include "door_and_flight_job.hpp"
 #include "plan/edit/shapes/reshape.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/history.hpp"
-#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/small_edits.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/wall_moves.hpp"
@@ -33,18 +33,9 @@ using ui::Key;
 
 constexpr std::uint8_t box_tool = 3;
 
-// The den (D1) with a 3'0 door 2'0 along its first wall, the measured row
-// with its door between Living and Dining, and a drawn flight S9.
-job::Job fixture_job() {
-  job::Job job = open_job();
-  job::DrawnDoor door;
-  door.wall = 0;
-  door.from_corner = "2'0";
-  door.width = "3'0";
-  (*job.drawn)[0].doors = std::vector{door};
-  job.drawn->push_back(plan::recompute_fixtures::drawn_stairs());
-  return job;
-}
+// The den (D1) with its door, the measured row with its door between
+// Living and Dining, and a drawn flight S9.
+job::Job fixture_job() { return app::test::door_and_flight_job(); }
 
 // The pane 800 by 600 points at (100, 50), the plan at half scale, moved
 // 10 right and 20 down.

@@ -8,6 +8,7 @@
 
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/text_wrap.hpp"
+#include "app/ui/core/ui_memory.hpp"
 #include "app/ui/fields/entry_fields.hpp"
 #include "app/ui/fields/field_widgets.hpp"
 #include "app/ui/fields/properties_rows.hpp"
@@ -113,6 +114,8 @@ ui::TypedFieldOutcome<T> row_field(
   ui::EntryFieldOptions options;
   options.width = width;
   options.min_height = field_h;
+  // Asked by the button that added the row: the keys typed next are its.
+  if (noted_field_takes_focus(ctx, field)) ImGui::SetKeyboardFocusHere();
   auto out = entry(ctx, nl.look, nl.colors, field, field_texts.value_text, options);
   for (auto it = ctx.log.rbegin(); it != ctx.log.rend(); ++it) {
     if (it->id == field) {
@@ -325,7 +328,7 @@ RowReport other_item_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_
                          bool fixtures, std::size_t index, const job::Named& item,
                          std::string_view row_name, NoteEdits& typed) {
   const std::string_view key = fixtures ? "fixture-other" : "appliance-other";
-  const ui::UiId field = room_noted_field_id(room, key, index);
+  const ui::UiId field = other_item_field_id(room, fixtures, index);
   const std::string remove_name = "Remove " + std::string(row_name);
   return ui::item_row([&](ui::RowFromRight& row) {
     RowStart start = remove_and_stepper(ctx, nl, row, field.with("row"), remove_name,
@@ -340,6 +343,21 @@ RowReport other_item_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_
       typed.push_back(job::note_edit::SetOtherName{std::move(*out.committed), index, fixtures});
     return start.report;
   });
+}
+
+ui::UiId other_item_field_id(std::string_view room, bool fixtures, std::size_t index) {
+  return room_noted_field_id(room, fixtures ? "fixture-other" : "appliance-other", index);
+}
+
+void focus_noted_field(ui::FrameContext& ctx, ui::UiId field) {
+  ui::store_flag(ctx.memory, field.with("take focus"), true);
+}
+
+bool noted_field_takes_focus(ui::FrameContext& ctx, ui::UiId field) {
+  const ui::UiId ask = field.with("take focus");
+  if (!ui::stored_flag(ctx.memory, ask).value_or(false)) return false;
+  ctx.memory.forget_all(ask);
+  return true;
 }
 
 }  // namespace rows

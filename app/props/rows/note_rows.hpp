@@ -111,6 +111,16 @@ RowReport built_in_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_vi
 RowReport other_item_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_view room,
                          bool fixtures, std::size_t index, const job::Named& item,
                          std::string_view row_name, NoteEdits& typed);
+// The id of the name field of the other item row `index`.
+ui::UiId other_item_field_id(std::string_view room, bool fixtures, std::size_t index);
+
+// A noted field that a button has just put on the panel (a row added, an
+// Other picked) gives itself the keyboard the next time it draws, so the
+// name typed next goes into it: the button asks with focus_noted_field;
+// the field's drawing calls noted_field_takes_focus just before the field
+// and, when it gives true (once), puts the keyboard there.
+void focus_noted_field(ui::FrameContext& ctx, ui::UiId field);
+bool noted_field_takes_focus(ui::FrameContext& ctx, ui::UiId field);
 
 }  // namespace rows
 }  // namespace plyfold::app::props

@@ -86,13 +86,18 @@ void wall_base_section(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId area,
   ui::choice_grid<std::optional<job::WallBase>>(ctx, nl.look, nl.colors,
                                                 ui::id("room-noted-wall-base", room),
                                                 wall_base_choices(d), "Wall base", pick);
-  if (pick) choices.push_back(ne::SetWallBase{std::move(*pick)});
+  const ui::UiId words_field = room_noted_field_id(room, "wall-base-words", 0);
+  if (pick) {
+    // Other is said in words: they go into the field that shows for it.
+    if (*pick && (*pick)->is_other()) focus_noted_field(ctx, words_field);
+    choices.push_back(ne::SetWallBase{std::move(*pick)});
+  }
   if (d.wall_base && d.wall_base->is_other()) {
     const ui::FieldRowTexts texts{"Wall base is", "", "Not noted", d.wall_base->text(),
                                   "What the base is, in words: stone, marble"};
+    if (noted_field_takes_focus(ctx, words_field)) ImGui::SetKeyboardFocusHere();
     if (auto words = ui::labelled_field_row<std::string>(
-            ctx, nl.look, nl.theme, nl.colors, room_noted_field_id(room, "wall-base-words", 0),
-            texts, &ui::plain_text_entry_field))
+            ctx, nl.look, nl.theme, nl.colors, words_field, texts, &ui::plain_text_entry_field))
       typed.push_back(ne::SetWallBaseWords{std::move(*words)});
   }
   if (d.wall_base && d.wall_base->kind() == job::WallBaseKind::ceramic_tile) {
@@ -143,7 +148,12 @@ void built_ins_section(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId area,
     ImGui::Dummy({0, space(nl, ui::LengthName::space_1)});
     const bool cancel =
         cancel_adding_button(ctx, nl, ui::id("room-noted-cancel-built-in", room), "add built-in");
-    if (pick) choices.push_back(ne::AddBuiltIn{std::move(*pick)});
+    if (pick) {
+      // An Other built-in is named in its row: the name typed next goes there.
+      if (pick->is_other())
+        focus_noted_field(ctx, room_noted_field_id(room, "built-in-name", d.built_ins.size()));
+      choices.push_back(ne::AddBuiltIn{std::move(*pick)});
+    }
     if (pick || cancel) ui::store_flag(ctx.memory, adding, false);
   } else if (add_row_button(
                  ctx, nl, ui::id("room-noted-add-built-in-button", room), "Add built-in",

@@ -99,8 +99,10 @@ void appliances_section(ui::FrameContext& ctx, const NoteLook& nl, std::string_v
                "it.");
   noted_items_rows(ctx, nl, room, false, a.other, typed, buttons);
   if (add_row_button(ctx, nl, ui::id("room-noted-add-other", room, "appliance"), "Add other",
-                     "Add other appliance", "Add an appliance that isn't listed, by its name"))
+                     "Add other appliance", "Add an appliance that isn't listed, by its name")) {
     buttons.push_back(ne::AddOther{false});
+    focus_noted_field(ctx, other_item_field_id(room, false, a.other.size()));
+  }
 }
 
 void fixtures_section(ui::FrameContext& ctx, const NoteLook& nl, std::string_view room,
@@ -121,8 +123,10 @@ void fixtures_section(ui::FrameContext& ctx, const NoteLook& nl, std::string_vie
   }
   noted_items_rows(ctx, nl, room, true, f.other, typed, buttons);
   if (add_row_button(ctx, nl, ui::id("room-noted-add-other", room, "fixture"), "Add other",
-                     "Add other fixture", "Add a fixture that isn't listed, by its name"))
+                     "Add other fixture", "Add a fixture that isn't listed, by its name")) {
     buttons.push_back(ne::AddOther{true});
+    focus_noted_field(ctx, other_item_field_id(room, true, f.other.size()));
+  }
 }
 
 }  // namespace

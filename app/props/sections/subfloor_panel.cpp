@@ -37,13 +37,18 @@ void subfloor_section(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId area,
   ui::choice_grid<std::optional<job::Subfloor>>(ctx, nl.look, nl.colors,
                                                 ui::id("room-noted-subfloor", room),
                                                 subfloor_choices(d), "Subfloor", pick);
-  if (pick) choices.push_back(ne::SetSubfloor{std::move(*pick)});
+  const ui::UiId words_field = room_noted_field_id(room, "subfloor-words", 0);
+  if (pick) {
+    // Other is said in words: they go into the field that shows for it.
+    if (*pick && (*pick)->is_other()) focus_noted_field(ctx, words_field);
+    choices.push_back(ne::SetSubfloor{std::move(*pick)});
+  }
   if (d.subfloor && d.subfloor->is_other()) {
     const ui::FieldRowTexts texts{"Subfloor is", "", "Not noted", d.subfloor->text(),
                                   "What the subfloor is, in words: sleepers, tongue and groove"};
+    if (noted_field_takes_focus(ctx, words_field)) ImGui::SetKeyboardFocusHere();
     if (auto words = ui::labelled_field_row<std::string>(
-            ctx, nl.look, nl.theme, nl.colors, room_noted_field_id(room, "subfloor-words", 0),
-            texts, &ui::plain_text_entry_field))
+            ctx, nl.look, nl.theme, nl.colors, words_field, texts, &ui::plain_text_entry_field))
       typed.push_back(ne::SetSubfloorWords{std::move(*words)});
   }
   if (nine_by_nine) {
@@ -96,6 +101,7 @@ std::optional<std::optional<std::string>> optional_words_row(
   // The texts only view their strings: the value's text must outlive the row.
   const std::string value_text = value.value_or("");
   const ui::FieldRowTexts texts{label, access, "Not noted", value_text, hint};
+  if (noted_field_takes_focus(ctx, id)) ImGui::SetKeyboardFocusHere();
   return ui::labelled_field_row<std::optional<std::string>>(ctx, nl.look, nl.theme, nl.colors, id,
                                                             texts, &ui::text_entry_field);
 }
@@ -170,7 +176,12 @@ void subfloor_problem_rows(ui::FrameContext& ctx, const NoteLook& nl, std::strin
     ImGui::Dummy({0, gap});
     const bool cancel =
         cancel_adding_button(ctx, nl, ui::id("room-noted-cancel-problem", room), "add problem");
-    if (pick) choices.push_back(ne::AddProblem{*pick});
+    if (pick) {
+      // The problem picked, where it is is typed next.
+      focus_noted_field(ctx,
+                        room_noted_field_id(room, "problem-where", d.subfloor_problems.size()));
+      choices.push_back(ne::AddProblem{*pick});
+    }
     if (pick || cancel) ui::store_flag(ctx.memory, adding, false);
   } else if (add_row_button(ctx, nl, ui::id("room-noted-add-problem-button", room), "Add problem",
                             "Add problem",
