@@ -25,6 +25,10 @@
 namespace plyfold::app {
 namespace {
 
+constexpr std::array<std::string_view, 5> practice_jobs = {
+    "2026-06-22_whole-house.json", "2026-09-22_stairs-hall.json", "2026-10-02_main-floor.json",
+    "2026-10-20_bsmt.json", "2026-10-23_mbr.json"};
+
 class SeamLabels : public ::testing::Test {
  protected:
   SeamLabels() { ui.own_window = false; }
@@ -55,9 +59,7 @@ class SeamLabels : public ::testing::Test {
 };
 
 TEST_F(SeamLabels, NoPieceLabelLiesUnderThePickedRoomsHandles) {
-  for (const std::string_view sample :
-       {"2026-06-22_whole-house.json", "2026-09-22_stairs-hall.json", "2026-10-02_main-floor.json",
-        "2026-10-20_bsmt.json", "2026-10-23_mbr.json"}) {
+  for (const std::string_view sample : practice_jobs) {
     for (const bool cuts : {false, true}) {
       SCOPED_TRACE(std::string(sample) + (cuts ? " in the Cuts view" : " in the Seams view"));
       open(sample, cuts);
@@ -87,9 +89,7 @@ TEST_F(SeamLabels, NoPieceLabelLiesUnderThePickedRoomsHandles) {
 // lines set aside to go over the seams: no step line or stairs arrow runs
 // through a piece label, and no room's name lies on one.
 TEST_F(SeamLabels, NoStepLineOrRoomNameLiesOnAPieceLabel) {
-  for (const std::string_view sample :
-       {"2026-06-22_whole-house.json", "2026-09-22_stairs-hall.json", "2026-10-02_main-floor.json",
-        "2026-10-20_bsmt.json", "2026-10-23_mbr.json"}) {
+  for (const std::string_view sample : practice_jobs) {
     for (const bool cuts : {false, true}) {
       SCOPED_TRACE(std::string(sample) + (cuts ? " in the Cuts view" : " in the Seams view"));
       open(sample, cuts);
