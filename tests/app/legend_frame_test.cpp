@@ -155,6 +155,38 @@ TEST_F(LegendFrame, NoLabelLiesUnderTheLegendAfterTheWindowChangesSize) {
   }
 }
 
+// Zoomed out a wheel notch at a time in the Seams view, about a spot
+// near the legend's corner or the middle of the plan: the plan can't be
+// fitted again at a zoom the user chose, so the legend keeps clear of the
+// labels there as it does when fitted.
+TEST_F(LegendFrame, NoLabelLiesUnderTheLegendAfterTheSeamsViewIsZoomedOut) {
+  struct Spot {
+    const char* what;
+    float across;  // of the canvas's width, from its left
+    float down;    // of its height, from its top
+  };
+  for (const Spot spot :
+       {Spot{"about the middle", 0.5f, 0.5f}, Spot{"left of the legend", 0.8f, 0.9f},
+        Spot{"over the legend", 0.9f, 0.8f}}) {
+    SCOPED_TRACE(spot.what);
+    js.seams_view = true;
+    js.cuts_view = false;
+    js.view = screen::PanZoom{};
+    frames();
+    expect_clear_of_legend("fitted");
+    const ui::Rect canvas = js.canvas_rect;
+    ui.move_to(canvas.left + spot.across * canvas.width(),
+               canvas.top + spot.down * canvas.height());
+    for (int notch = 1; notch <= 6; ++notch) {
+      const float scale = js.view.scale;
+      ui.wheel = -1;
+      frames();
+      ASSERT_LT(js.view.scale, scale) << "the wheel zoomed the plan out";
+      expect_clear_of_legend(("zoomed out " + std::to_string(notch) + " notches").c_str());
+    }
+  }
+}
+
 // Five products fold the legend under its head in the Seams and Cuts
 // views, whose canvas the strip or the cuts' table shortens; the list
 // opened from the head keeps the labels clear as the unfolded list does.

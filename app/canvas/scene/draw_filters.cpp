@@ -107,14 +107,21 @@ void drop_hidden_layer_items(plan::draw::DrawList& list, Layers hidden) {
 }
 
 FurnitureAside set_furniture_aside(plan::draw::DrawList& list) {
+  // A flight's step lines and arrow go with the furniture's lines: the
+  // piece labels over the seams cut them where they stand.
+  const auto aside_line = [](const PlanDrawItem& item) {
+    return line_of_class(item, plan::draw::class_furniture_outline) ||
+           line_of_class(item, plan::draw::class_tread) ||
+           line_of_class(item, plan::draw::class_stairs_arrow);
+  };
   FurnitureAside aside;
   for (const PlanDrawItem& item : list) {
     if (label_of_subject(item, plan::draw::subject_furniture)) aside.labels.push_back(item);
-    if (line_of_class(item, plan::draw::class_furniture_outline)) aside.lines.push_back(item);
+    if (aside_line(item)) aside.lines.push_back(item);
   }
-  std::erase_if(list, [](const PlanDrawItem& item) {
+  std::erase_if(list, [&](const PlanDrawItem& item) {
     if (label_of_subject(item, plan::draw::subject_furniture)) return true;
-    if (line_of_class(item, plan::draw::class_furniture_outline)) return true;
+    if (aside_line(item)) return true;
     const auto* fill = std::get_if<FillItem>(&item);
     return fill && fill->draw_class == plan::draw::class_furniture;
   });

@@ -34,8 +34,10 @@ void drop_carpet_view_items(plan::draw::DrawList& list, const plan::Plan& plan);
 // Every item on a hidden layer.
 void drop_hidden_layer_items(plan::draw::DrawList& list, Layers hidden);
 
-// The furniture labels and the furniture outlines, copied out in list
-// order before every piece of furniture leaves the list.
+// The furniture labels, the furniture outlines and the flights' step lines
+// and arrows, copied out in list order before they and every piece of
+// furniture leave the list: they go over the seams, cut where its labels
+// stand.
 struct FurnitureAside {
   plan::draw::DrawList labels;
   plan::draw::DrawList lines;

@@ -6,10 +6,14 @@
 #include <cfloat>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
+#include "app/canvas/painters/canvas_painter.hpp"
 #include "app/canvas/painters/canvas_services.hpp"
 #include "app/canvas/painters/layers.hpp"
 #include "app/canvas/painters/point_lists.hpp"
+#include "app/canvas/scene/plan_painting.hpp"
 #include "app/canvas/scene/room_highlights.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/ui/core/contrast.hpp"
@@ -17,7 +21,9 @@
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/hover_help.hpp"
+#include "base/arith.hpp"
 #include "job/products/job_products.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
@@ -148,6 +154,79 @@ ui::Rect legend_shown_rect(const LegendGeometry& g, bool open) {
           g.head.bottom};
 }
 
+namespace {
+
+ui::Rect moved_by(const ui::Rect& r, float dx, float dy) {
+  return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+bool overlaps(const ui::Rect& a, const ui::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The boxes on the screen of the labels and door notes the canvas painted
+// last, as the view stands now.
+std::vector<ui::Rect> painted_label_boxes(const screen::JobScreen& screen) {
+  std::vector<ui::Rect> out;
+  if (!screen.canvas_caches) return out;
+  const auto on_screen = [&](geom::PlanPoint a, geom::PlanPoint b) {
+    const ScreenPoint p = plan_to_screen(screen.view, screen.canvas_rect, a);
+    const ScreenPoint q = plan_to_screen(screen.view, screen.canvas_rect, b);
+    return ui::Rect{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+  };
+  for (const plan::draw::PlanDrawItem& item : screen.canvas_caches->painted.items) {
+    if (const auto* label = std::get_if<plan::draw::LabelItem>(&item)) {
+      const geom::PlanPoint c = label->centre;
+      out.push_back(on_screen({base::saturating_sub(c.x, label->half_width),
+                               base::saturating_sub(c.y, label->half_height)},
+                              {base::saturating_add(c.x, label->half_width),
+                               base::saturating_add(c.y, label->half_height)}));
+    } else if (const auto* fill = std::get_if<plan::draw::FillItem>(&item)) {
+      if (fill->draw_class != plan::draw::class_door_box || fill->points.empty()) continue;
+      geom::PlanPoint lo = fill->points.front();
+      geom::PlanPoint hi = lo;
+      for (const geom::PlanPoint& p : fill->points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      }
+      out.push_back(on_screen(lo, hi));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+LegendGeometry legend_clear_of_labels(const LegendGeometry& geometry, bool open,
+                                      const ui::Rect& canvas,
+                                      const std::optional<ui::Rect>& scale_bar, bool compass,
+                                      const std::vector<ui::Rect>& labels) {
+  const ui::Rect home = legend_shown_rect(geometry, open);
+  const auto clear = [&](const ui::Rect& at) {
+    return std::ranges::none_of(labels, [&](const ui::Rect& box) { return overlaps(box, at); });
+  };
+  if (clear(home)) return geometry;
+  const float left = canvas.left + 12 - home.left;
+  float left_bottom = canvas.bottom - 8 - home.bottom;
+  if (scale_bar && scale_bar->left < home.right + left + 8) {
+    left_bottom = std::min(left_bottom, scale_bar->top - 8 - home.bottom);
+  }
+  const float top = canvas.top + (compass ? 76.0f : 8.0f) - home.top;
+  const float top_left = canvas.top + 8 - home.top;
+  for (const auto& [dx, dy] :
+       {std::pair{left, left_bottom}, std::pair{0.0f, top}, std::pair{left, top_left}}) {
+    const ui::Rect at = moved_by(home, dx, dy);
+    // A canvas too small for the legend anywhere but its own corner.
+    if (at.left < canvas.left || at.top < canvas.top || at.bottom > canvas.bottom) continue;
+    if (!clear(at)) continue;
+    LegendGeometry moved = geometry;
+    moved.head = geometry.folded ? moved_by(geometry.head, dx, dy) : geometry.head;
+    moved.list = moved_by(geometry.list, dx, dy);
+    return moved;
+  }
+  return geometry;
+}
+
 std::string legend_tip_text(const LegendRow& row) {
   return row.name + ": " + row.counts + ". Point to light them on the plan; click to pick them";
 }
@@ -188,6 +267,13 @@ LegendFrame lay_out_products_legend(const screen::JobScreen& screen, const ui::U
           ? std::optional(screen.scale_bar_rect)
           : std::nullopt;
   out.geometry = legend_geometry(sizes, screen.canvas_rect, bar, screen.legend_open);
+  // Fitted, the plan keeps the corner free; zoomed or panned by hand, the
+  // legend moves off the labels instead.
+  if (!screen.view.fitted || screen.view.changed) {
+    out.geometry =
+        legend_clear_of_labels(out.geometry, screen.legend_open, screen.canvas_rect, bar,
+                               editor.job.north.has_value(), painted_label_boxes(screen));
+  }
   out.shows = true;
   return out;
 }

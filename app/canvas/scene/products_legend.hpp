@@ -7,8 +7,9 @@
 // and closes the list; the open state lives on the job screen.
 //
 // The pane works the rows and the place out before the canvas runs (the
-// fitted plan keeps the legend's reserve free at its foot) and draws the
-// legend over the canvas after it. Every clamp here holds even when its
+// fitted plan keeps the legend's reserve free at its foot; zoomed or
+// panned by hand, the legend moves to a corner clear of the labels last
+// painted) and draws the legend over the canvas after it. Every clamp here holds even when its
 // bounds cross on a tiny canvas: the list never gets narrower than 120.
 //
 // Interface thread only, inside the pane's window.
@@ -79,6 +80,17 @@ LegendGeometry legend_geometry(const LegendSizes& sizes, const ui::Rect& canvas,
 
 // What the legend covers: the list, or the head, with the list when open.
 ui::Rect legend_shown_rect(const LegendGeometry& geometry, bool open);
+
+// The legend's place at a zoom or pan the user chose, where the plan can't
+// be fitted again to keep its corner free: its own corner while that
+// covers none of the `labels` (screen boxes), else the first clear one of
+// the bottom-left (above the scale bar it would meet), the top-right
+// (under the compass when `compass`) and the top-left; with none clear it
+// stays in its own. The reserve is the own corner's.
+LegendGeometry legend_clear_of_labels(const LegendGeometry& geometry, bool open,
+                                      const ui::Rect& canvas,
+                                      const std::optional<ui::Rect>& scale_bar, bool compass,
+                                      const std::vector<ui::Rect>& labels);
 
 // "<name>: <counts>. Point to light them on the plan; click to pick them"
 std::string legend_tip_text(const LegendRow& row);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/canvas/painters/handle_painters.hpp"
 #include "app/canvas/painters/item_painter.hpp"
@@ -50,6 +51,9 @@ FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContex
   FurnitureAside out;
   out.lines = aside.lines;
   plan::draw::gap_lines_under_labels(out.lines, drawing.items, {a, b});
+  std::vector<geom::PlanBox> pieces;
+  for (const report::PieceLabel& label : drawing.labels) pieces.push_back(label.box);
+  plan::draw::gap_lines_under_boxes(out.lines, pieces, {a, b});
   if (!aside.labels.empty()) {
     const ScreenPlanPainter painter(text);
     out.labels = plan::draw::remake_furniture_labels(plan, {painter, a, b, options}, items,

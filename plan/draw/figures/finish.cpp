@@ -60,12 +60,21 @@ bool is_cut_line(const PlanDrawItem& item, bool planks_too) {
 
 // The list rebuilt with every line that `cut` picks replaced by its pieces
 // outside the boxes, each a copy of the line with new ends.
-void cut_lines(DrawList& list, std::span<const PlanBox> boxes, bool planks_too) {
+// The lines a label kept outside the list cuts: the furniture outlines,
+// and a flight's step lines and arrow, which a piece label stands on.
+bool is_gap_line(const PlanDrawItem& item) {
+  const auto* line = std::get_if<LineItem>(&item);
+  return line && (line->draw_class == class_furniture_outline || line->draw_class == class_tread ||
+                  line->draw_class == class_stairs_arrow);
+}
+
+template <typename Picks>
+void cut_picked_lines(DrawList& list, std::span<const PlanBox> boxes, Picks picks) {
   const AxisLineCutter cutter(boxes);
   DrawList rebuilt;
   rebuilt.reserve(list.size());
   for (PlanDrawItem& item : list) {
-    if (!is_cut_line(item, planks_too)) {
+    if (!picks(item)) {
       rebuilt.push_back(std::move(item));
       continue;
     }
@@ -75,6 +84,11 @@ void cut_lines(DrawList& list, std::span<const PlanBox> boxes, bool planks_too) 
     }
   }
   list = std::move(rebuilt);
+}
+
+void cut_lines(DrawList& list, std::span<const PlanBox> boxes, bool planks_too) {
+  cut_picked_lines(list, boxes,
+                   [&](const PlanDrawItem& item) { return is_cut_line(item, planks_too); });
 }
 
 std::optional<PlanBox> joist_box(const PlanDrawItem& item) {
@@ -180,10 +194,7 @@ void finish_draw_list(DrawList& list, DrawScale scale) {
 
 void gap_lines_under_labels(DrawList& list, std::span<const PlanDrawItem> labels, DrawScale scale) {
   if (labels.empty() || list.empty()) return;
-  if (std::none_of(list.begin(), list.end(),
-                   [](const PlanDrawItem& item) { return is_cut_line(item, false); })) {
-    return;
-  }
+  if (std::none_of(list.begin(), list.end(), is_gap_line)) return;
   const units::Length g = scale_round_up(scale.num, scale.den, 3);
   std::vector<PlanBox> boxes;
   for (const PlanDrawItem& item : labels) {
@@ -202,7 +213,16 @@ void gap_lines_under_labels(DrawList& list, std::span<const PlanDrawItem> labels
         },
         item);
   }
-  cut_lines(list, boxes, false);
+  cut_picked_lines(list, boxes, is_gap_line);
+}
+
+void gap_lines_under_boxes(DrawList& list, std::span<const PlanBox> boxes, DrawScale scale) {
+  if (boxes.empty() || std::none_of(list.begin(), list.end(), is_gap_line)) return;
+  const units::Length g = scale_round_up(scale.num, scale.den, 3);
+  std::vector<PlanBox> grown;
+  grown.reserve(boxes.size());
+  for (const PlanBox& box : boxes) grown.push_back(grow_box(box, g));
+  cut_picked_lines(list, grown, is_gap_line);
 }
 
 }  // namespace figures

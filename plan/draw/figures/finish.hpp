@@ -32,8 +32,12 @@ void back_labels_on_light(DrawList& list, DrawScale scale);
 // another, joined) grown the same way.
 void finish_draw_list(DrawList& list, DrawScale scale);
 
-// The furniture outlines of the list cut around labels kept outside it.
+// The furniture outlines and a flight's step lines and arrow (classes 19,
+// 9 and 10) of the list cut around labels kept outside it.
 void gap_lines_under_labels(DrawList& list, std::span<const PlanDrawItem> labels, DrawScale scale);
+// The same lines cut around boxes, each grown by 3 drawing units: a piece
+// label's lines stand stacked, with room between them, in one box.
+void gap_lines_under_boxes(DrawList& list, std::span<const geom::PlanBox> boxes, DrawScale scale);
 
 }  // namespace figures
 }  // namespace plyfold::plan::draw
