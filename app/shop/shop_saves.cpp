@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/os/product_name.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_file_io.hpp"
@@ -74,6 +75,9 @@ class SaveLoop {
       // No retry against a lock that stands still: it clears at 10 s.
       return std::string(name_ == settings_file_name ? stopped_desk_settings_text
                                                      : stopped_desk_products_text);
+    }
+    if (outcome.step == store::WriteStep::Changed && outcome.detail == store::changed_lock_stuck) {
+      return stuck_lock_refusal_text(label(), store::lock_name(path()));
     }
     if (outcome.step == store::WriteStep::Changed && outcome.detail != store::changed_unreadable) {
       return std::nullopt;
@@ -177,6 +181,12 @@ std::optional<std::string> trimmed_program(const std::optional<std::string>& pro
 }
 
 }  // namespace
+
+std::string stuck_lock_refusal_text(std::string_view label, const std::filesystem::path& lock) {
+  return "Not saved: the lock on the shared " + std::string(label) + " can't be cleared by " +
+         std::string(os::kProductName) + ": " + shop_path_text(lock) +
+         ". If no desk is saving, delete that file.";
+}
 
 std::optional<std::string> save_shop_details(ShopStore& store, const ShopDetails& details,
                                              const SharedSave& how) {

@@ -7,7 +7,8 @@
 // and the move; when another desk wrote in between it starts over after a
 // short random pause, at most five times and within ten seconds in all. A
 // lock that has stood unchanged for more than 3 s (a desk that stopped
-// while it held it) refuses the save at once.
+// while it held it) refuses the save at once, and one that stays past ten
+// seconds because it can't be broken is named, with what to do.
 // A file whose content can't be read is never written over.
 //
 // Also here: storing one numbered setting into a record, and the settings
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdint>
 #include <expected>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +66,11 @@ inline constexpr std::string_view stopped_desk_settings_text =
 inline constexpr std::string_view stopped_desk_products_text =
     "Not saved: a desk seems to have stopped while saving the shared products. It clears by "
     "itself within ten seconds: try again then.";
+
+// A save lock that stayed past the ten seconds of the watch and can't be
+// broken: "Not saved: the lock on the shared <label> can't be cleared by
+// Plyfold Pro: <lock>. If no desk is saving, delete that file."
+std::string stuck_lock_refusal_text(std::string_view label, const std::filesystem::path& lock);
 
 // Each gives nothing when saved, else the refusal. Texts the user didn't
 // change keep what the file holds now.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <climits>
 #include <string>
 
 #include "app/os/errno_kind.hpp"
@@ -145,12 +146,26 @@ std::optional<path> holders_temp(const path& lock, std::string_view line) {
 // it comes, fails and its desk starts over instead of landing over a save
 // made after the lock was taken from it. False when the file is there
 // still and couldn't be removed.
+//
+// A name that can't be a file its holder wrote holds no move: one longer
+// than a folder entry can be, or one where something other than a plain
+// file stands (a folder, a link), which the holder's own temporary, made
+// new as a plain file, can never be. Neither is touched.
 bool end_holders_move(FileOps& ops, const path& lock, const std::optional<std::string>& line) {
   if (!line) return true;
   const std::optional<path> temp = holders_temp(lock, *line);
   if (!temp) return true;
+  if (temp->filename().native().size() > NAME_MAX) return true;
+  const auto no_file = [](const os::SysError& error) {
+    return os::errno_kind(error.number) == ErrnoKind::not_found || error.number == ENAMETOOLONG;
+  };
+  if (const auto info = ops.file_info(*temp); !info) {
+    if (no_file(info.error())) return true;
+  } else if (info->kind != os::EntryKind::file) {
+    return true;
+  }
   const auto removed = ops.remove_file(*temp);
-  return removed || os::errno_kind(removed.error().number) == ErrnoKind::not_found;
+  return removed || no_file(removed.error());
 }
 
 // Whether the name still holds what it held a moment ago, read afresh.
@@ -334,8 +349,13 @@ std::expected<std::string, WriteOutcome> take_save_lock(FileOps& ops, const path
       again = true;  // gone meanwhile: take it
     } else {
       const auto age = seen.seen_for(lock, *sighting, clock());
-      if (age >= save_lock_stale || holder_known_dead(*sighting, how)) {
-        again = break_save_lock(ops, lock, *sighting) == Broken::retry;
+      if ((age >= save_lock_stale || holder_known_dead(*sighting, how)) &&
+          break_save_lock(ops, lock, *sighting) == Broken::retry) {
+        again = true;
+      } else if (age >= save_lock_stale) {
+        // Past the watch and still there: nothing this program does will
+        // clear it, so waiting longer would only say the same.
+        return std::unexpected(WriteOutcome{WriteStep::Changed, changed_lock_stuck});
       } else if (age > save_lock_stood) {
         return std::unexpected(WriteOutcome{WriteStep::Changed, changed_lock_stood});
       }

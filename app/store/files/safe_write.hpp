@@ -56,8 +56,8 @@ enum class WriteReason : std::uint8_t {
 // A step and a detail byte: for Done, 1 when this write kept a spare and 0
 // otherwise; for Changed, 1 when the target couldn't be read, 6 when it
 // holds something else (or is there, or is gone, against what was
-// expected) and 7 when a save lock stood still; for every other step, a
-// WriteReason.
+// expected), 7 when a save lock stood still and 8 when one stayed past
+// the watch and couldn't be cleared; for every other step, a WriteReason.
 struct WriteOutcome {
   WriteStep step = WriteStep::Done;
   std::uint8_t detail = 0;
@@ -77,9 +77,12 @@ static_assert(sizeof(WriteOutcome) == 2);
 
 // The details of a Changed outcome. changed_lock_stood: the save lock
 // stood unchanged for more than 3 s (its desk seems to have stopped).
+// changed_lock_stuck: it was judged stale or its holder gone, and it
+// couldn't be broken: it stays until someone takes the file away.
 inline constexpr std::uint8_t changed_unreadable = 1;
 inline constexpr std::uint8_t changed_differs = 6;
 inline constexpr std::uint8_t changed_lock_stood = 7;
+inline constexpr std::uint8_t changed_lock_stuck = 8;
 
 // The path with `suffix` appended to its last component, in the same folder.
 std::filesystem::path with_name_suffix(const std::filesystem::path& path, std::string_view suffix);
@@ -165,7 +168,9 @@ WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path
 // and one never seen before starts its 10 s when it is first seen. A lock
 // seen unchanged for more than 3 s but not yet 10 s stops the write at
 // once (Changed, changed_lock_stood): a desk seems to have stopped while
-// holding it.
+// holding it. A lock judged stale, or whose holder is known gone, that
+// can't be broken stops it with (Changed, changed_lock_stuck) once it has
+// been seen for the 10 s: it won't clear by itself.
 //
 // A lock of this desk (the same holder text) made in this very boot whose
 // process doesn't run any more is stale at once: nobody is left to let it
@@ -179,6 +184,9 @@ WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path
 // away, so that the move comes to nothing however late it lands (its desk
 // then starts over) and never lands over a save made after the break. A
 // lock whose temporary file is there and can't be taken away isn't broken.
+// A name its holder can't have written holds no move and is left alone:
+// one longer than a folder entry can be, or one where a folder or
+// anything else but a plain file stands.
 //
 // A stale lock is broken without leaving its name free while another lock
 // may be at it: a private name (a temporary name of the lock, which the

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "app/os/faulty_file_ops.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/shop/products_file.hpp"
+#include "app/shop/shop_file_io.hpp"
 #include "app/store/files/desk_watch.hpp"
 #include "faulty_shop_io.hpp"
 #include "shop_values.hpp"
@@ -33,6 +35,7 @@ using os::testing::file_bytes;
 using os::testing::Op;
 using os::testing::Point;
 using os::testing::put_file;
+using os::testing::put_file_making_folders;
 using os::testing::TempFolder;
 using store::testing::DeskWatch;
 using testing::FaultyShopIo;
@@ -1270,6 +1273,96 @@ TEST_F(SharedSaves, AHolderPastHalfTheStaleTimeStartsOver) {
   // A spare each try, the file once, and the lock moved off its name as it
   // is let go after each try.
   EXPECT_EQ(ops->calls(Op::rename_over), moves + 5);
+}
+
+// A lock of this desk and this boot whose process is gone, naming a
+// temporary its holder can't have made: a name longer than a folder entry
+// can hold, or a folder standing at the name. Neither could land a move,
+// so neither holds the lock: saves made every 0.25 s for 20 s all land, the
+// first breaking the lock, and the folder is left where it stands.
+TEST_F(SharedSaves, ALockWhoseTemporaryCantBeAFileIsBrokenAtOnce) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  ShopStore a = open();
+  SharedSave how = a_way();
+  how.lock->holder = "desk-7@vm";
+  how.lock->boot = "7058e60b-92dd-4ad6-ad50-0667ea5e1e69/4026531836";
+  how.lock->process_running = [](std::int64_t) { return false; };
+  struct Row {
+    const char* what;
+    std::string temp;
+    bool folder;
+  };
+  const Row rows[] = {
+      {"a name too long to exist", "settings.json." + std::string(238, 'x') + ".saving", false},
+      {"a folder at the name", "settings.json.4242-1767000000000000000-1.saving", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::filesystem::path temp = shared() / row.temp;
+    if (row.folder) put_file_making_folders(temp / "inside", "theirs");
+    put_file(settings_lock(), "desk-7@vm 4242@" + *how.lock->boot +
+                                  " 0123456789abcdef 1767000000 " + row.temp + "\n");
+    for (int quarter = 0; quarter < 80; ++quarter) {
+      ShopDetails d = a.details;
+      d.shop_phone = std::to_string(quarter);
+      const std::optional<std::string> said = save_shop_details(a, d, how);
+      EXPECT_EQ(said, std::nullopt) << "at " << quarter * 250 << " ms";
+      if (said) break;
+      a_desk.pass(250ms);
+    }
+    EXPECT_EQ(file_settings().details.shop_phone, "79");
+    EXPECT_FALSE(std::filesystem::exists(settings_lock()));
+    std::filesystem::remove(settings_lock());
+    if (row.folder) {
+      EXPECT_EQ(file_bytes(temp / "inside"), "theirs");
+    }
+  }
+}
+
+// Another desk's lock that this desk's file system won't let it take away
+// (a shared folder where only a file's owner may unlink or move it): its
+// refusals say at first that other desks are saving, from 3 s that a desk
+// seems to have stopped, and once it has stood past the ten seconds of the
+// watch that the program can't clear it, where it is and what to do.
+TEST_F(SharedSaves, ALockThatStaysPastTheWatchIsSaidAsOneThatWontClear) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  put_file(products_path(), R"({"products": [{"name": "A"}]})");
+  ShopStore a = open();
+  const std::string line = "desk-b 1 00000000000000b1 0\n";
+  put_file(settings_lock(), line);
+  ops->fail_from(Op::hard_link, 1, EPERM);
+  ops->fail_from(Op::rename_new, 1, EPERM);
+  const std::string wont_clear =
+      "Not saved: the lock on the shared settings can't be cleared by Plyfold Pro: " +
+      shop_path_text(settings_lock()) + ". If no desk is saving, delete that file.";
+  for (int quarter = 0; quarter < 80; ++quarter) {
+    SCOPED_TRACE(std::to_string(quarter * 250) + " ms");
+    ShopDetails d = a.details;
+    d.shop_phone = std::to_string(quarter);
+    const std::optional<std::string> said = save_shop_details(a, d, a_way());
+    if (quarter * 250 <= 3000) {
+      EXPECT_EQ(said, other_desks_settings_text);
+    } else if (quarter * 250 < 10000) {
+      EXPECT_EQ(said, stopped_desk_settings_text);
+    } else {
+      EXPECT_EQ(said, wont_clear);
+    }
+    a_desk.pass(250ms);
+  }
+  EXPECT_EQ(file_bytes(settings_lock()), line);
+  EXPECT_EQ(file_settings().details.shop_phone, "");
+
+  std::vector<job::Product> added = a.products;
+  added.push_back(named("B"));
+  put_file(products_lock(), line);
+  EXPECT_EQ(save_products(a, added, a_way()),
+            ProductSave(std::unexpected(std::string(other_desks_products_text))));
+  a_desk.pass(10s);
+  EXPECT_EQ(save_products(a, added, a_way()),
+            ProductSave(std::unexpected(
+                "Not saved: the lock on the shared products can't be cleared by Plyfold Pro: " +
+                shop_path_text(products_lock()) + ". If no desk is saving, delete that file.")));
+  EXPECT_EQ(file_products().size(), 1u);
 }
 
 }  // namespace

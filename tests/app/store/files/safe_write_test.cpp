@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -494,31 +496,46 @@ TEST_F(SaveLockTest, BreakingADeadLockNeverLeavesItsNameFree) {
 // A stopped desk's lock names the temporary file its move would put in
 // place. Breaking the lock takes that file away first, so a move still on
 // its way comes to nothing; a name that isn't a temporary file of the
-// lock's own file is never touched, and a lock whose temporary file can't
-// be taken away isn't broken.
+// lock's own file is never touched, nor one its holder can't have written
+// (a folder, a name too long for a folder entry), which holds no move; and
+// a lock whose temporary file can't be taken away isn't broken, and is said
+// as one that won't clear.
 TEST_F(SaveLockTest, BreakingALockTakesAwayOnlyTheTemporaryFileItNames) {
   const std::string head = "desk-gone 4242@somewhere 0123456789abcdef 1700000000 ";
+  enum class Named : std::uint8_t { file, folder, stuck_file, nothing };
   struct Row {
     const char* what;
     std::string named;  // the last field of the line
+    Named put;
     bool broken;
     bool named_kept;
   };
   const Row rows[] = {
-      {"its own temporary file", "settings.json.4242-1-1.saving", true, false},
-      {"another file", "products.json", true, true},
-      {"a temporary file of another file", "products.json.4242-1-1.saving", true, true},
-      {"a temporary file that can't be taken away", "settings.json.4242-1-2.saving", false, true},
+      {"its own temporary file", "settings.json.4242-1-1.saving", Named::file, true, false},
+      {"another file", "products.json", Named::file, true, true},
+      {"a temporary file of another file", "products.json.4242-1-1.saving", Named::file, true,
+       true},
+      {"a folder at its temporary file's name", "settings.json.4242-1-2.saving", Named::folder,
+       true, true},
+      {"a temporary name too long to exist", "settings.json." + std::string(238, 'x') + ".saving",
+       Named::nothing, true, false},
+      {"a temporary file that can't be taken away", "settings.json.4242-1-3.saving",
+       Named::stuck_file, false, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     put_file(target, "old");
     const std::filesystem::path named = dir / row.named;
-    if (!row.broken) {
-      std::filesystem::create_directory(named);  // a folder: unlink refuses it
+    if (row.put == Named::folder) {
+      std::filesystem::create_directory(named);
       put_file(named / "inside", "x");
-    } else {
+    } else if (row.put != Named::nothing) {
       put_file(named, "kept?");
+    }
+    if (row.put == Named::stuck_file) {
+      ops.at(Point::before_unname, [&](const std::filesystem::path& p) {
+        if (p == named) ops.fail(Op::remove_file, ops.calls(Op::remove_file) + 1, EACCES);
+      });
     }
     const std::string line = head + row.named + "\n";
     put_file(lock, line);
@@ -528,12 +545,17 @@ TEST_F(SaveLockTest, BreakingALockTakesAwayOnlyTheTemporaryFileItNames) {
       EXPECT_EQ(write("new"), WriteOutcome::done(true));
       EXPECT_EQ(file_bytes(target), "new");
     } else {
-      EXPECT_EQ(write("new"), (WriteOutcome{S::Changed, changed_differs}));
+      EXPECT_EQ(write("new"), (WriteOutcome{S::Changed, changed_lock_stuck}));
       EXPECT_EQ(file_bytes(lock), line);
       EXPECT_EQ(file_bytes(target), "old");
     }
-    EXPECT_EQ(std::filesystem::exists(named), row.named_kept);
-    std::filesystem::remove_all(named);
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::exists(named, ec), row.named_kept);
+    if (row.put == Named::folder) {
+      EXPECT_EQ(file_bytes(named / "inside"), "x");
+    }
+    ops.clear();
+    std::filesystem::remove_all(named, ec);
     std::filesystem::remove(lock);
     std::filesystem::remove(spare_name(target));
   }
