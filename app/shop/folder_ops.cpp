@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -120,6 +121,25 @@ std::optional<std::uint64_t> FolderOps::free_bytes(const std::filesystem::path& 
   struct statvfs st;
   if (::statvfs(path.c_str(), &st) != 0) return std::nullopt;
   return static_cast<std::uint64_t>(st.f_bavail) * static_cast<std::uint64_t>(st.f_frsize);
+}
+
+std::optional<std::uint64_t> FolderOps::block_size(const std::filesystem::path& path) {
+  struct statvfs st;
+  if (::statvfs(path.c_str(), &st) != 0 || st.f_frsize == 0) return std::nullopt;
+  return static_cast<std::uint64_t>(st.f_frsize);
+}
+
+std::uint64_t folder_room(std::span<const EntryRoom> entries, std::uint64_t block) {
+  const auto whole_blocks = [block](std::uint64_t bytes) {
+    return block == 0 ? bytes : (bytes + block - 1) / block * block;
+  };
+  std::uint64_t files = 0;
+  std::uint64_t names = 0;
+  for (const EntryRoom& e : entries) {
+    files += whole_blocks(e.size);
+    names += (8 + static_cast<std::uint64_t>(e.name_bytes) + 3) / 4 * 4;
+  }
+  return files + std::max(whole_blocks(names), block);
 }
 
 }  // namespace plyfold::app::shop

@@ -12,8 +12,11 @@
 //
 // Threads: the real operations may be called from any thread; one
 // `FolderOps` holds no state of its own.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 
 #include "app/os/file_ops.hpp"
 #include "app/os/folder_identity.hpp"
@@ -55,11 +58,29 @@ class FolderOps {
   // The bytes the disk of `path` has free for this user; none when it
   // can't be asked.
   virtual std::optional<std::uint64_t> free_bytes(const std::filesystem::path& path);
+  // The size of the blocks that disk gives files room in; none when it
+  // can't be asked.
+  virtual std::optional<std::uint64_t> block_size(const std::filesystem::path& path);
 
   os::FileOps& files() const { return files_; }
 
  private:
   os::FileOps& files_;
 };
+
+// One name a move makes in a folder of the new disk: the name's length in
+// bytes and the file's size (0 for a folder or a link).
+struct EntryRoom {
+  std::size_t name_bytes = 0;
+  std::uint64_t size = 0;
+};
+
+// The room one folder's entries take on a disk of `block` bytes a block:
+// each file's size in whole blocks, and the folder's own blocks, one at
+// least, that hold the entries (8 bytes and the name each, rounded up to 4,
+// as the usual file systems keep them). A disk fills by blocks, so many
+// small files take far more than their sizes. A block size of 0 (not
+// known) counts the bytes as they are.
+std::uint64_t folder_room(std::span<const EntryRoom> entries, std::uint64_t block);
 
 }  // namespace plyfold::app::shop

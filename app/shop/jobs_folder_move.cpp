@@ -116,33 +116,38 @@ std::optional<long long> aside_process(std::string_view name) {
 // save fail) and never named.
 bool passed_by(std::string_view name) { return store::is_temp_name(name) || aside_process(name); }
 
-// The files a move has to handle and their bytes.
+// The files a move has to handle, and the room they take on a disk of
+// `block` bytes a block (folder_room).
 struct Tally {
   std::size_t files = 0;
   std::uint64_t bytes = 0;
 };
 
-Tally tally(const fs::path& folder, bool top, FolderOps& ops) {
+Tally tally(const fs::path& folder, bool top, FolderOps& ops, std::uint64_t block) {
   const auto listed = ops.files().list_folder(folder);
   if (!listed) return {};
   Tally sum;
+  std::vector<EntryRoom> entries;
   for (const os::FolderEntry& entry : *listed) {
     if (top && is_shop_file_name(fs::path(entry.name))) continue;
     if (passed_by(entry.name)) continue;
+    EntryRoom room{entry.name.size(), 0};
     if (entry.info && is_plain_folder(*entry.info)) {
-      const Tally below = tally(folder / entry.name, false, ops);
+      const Tally below = tally(folder / entry.name, false, ops, block);
       sum.files += below.files;
       sum.bytes += below.bytes;
     } else {
       ++sum.files;
-      if (entry.info && entry.info->kind == os::EntryKind::file) sum.bytes += entry.info->size;
+      if (entry.info && entry.info->kind == os::EntryKind::file) room.size = entry.info->size;
     }
+    entries.push_back(room);
   }
+  sum.bytes += folder_room(entries, block);
   return sum;
 }
 
 std::size_t count_files(const fs::path& folder, bool top, FolderOps& ops) {
-  return tally(folder, top, ops).files;
+  return tally(folder, top, ops, 0).files;
 }
 
 // One move's walk: the report it fills, where it stands, and the new
@@ -527,7 +532,7 @@ MoveReport move_jobs_folder(const fs::path& from, const fs::path& to,
   // one goes, or the jobs left behind would make a folder half moved.
   const bool across = !ops.one_disk(from, to);
   if (progress || across) {
-    const Tally all = tally(from, true, ops);
+    const Tally all = tally(from, true, ops, across ? ops.block_size(to).value_or(0) : 0);
     if (progress) progress->found(all.files);
     const std::optional<std::uint64_t> room = across ? ops.free_bytes(to) : std::nullopt;
     if (room && all.bytes > *room) {

@@ -484,23 +484,27 @@ TEST(JobsFolderMove, AnotherSavesTemporaryFileIsNeitherMovedNorNamed) {
   }
 }
 
-// Another disk with so much room.
+// Another disk with so much room, in blocks of so many bytes.
 class SmallDisk final : public FolderOps {
  public:
-  SmallDisk(os::FileOps& files, std::uint64_t room) : FolderOps(files), room_(room) {}
+  SmallDisk(os::FileOps& files, std::uint64_t room, std::uint64_t block = 4096)
+      : FolderOps(files), room_(room), block_(block) {}
   os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
     return std::unexpected(os::SysError{EXDEV});
   }
   bool one_disk(const fs::path&, const fs::path&) override { return false; }
   std::optional<std::uint64_t> free_bytes(const fs::path&) override { return room_; }
+  std::optional<std::uint64_t> block_size(const fs::path&) override { return block_; }
 
  private:
   std::uint64_t room_;
+  std::uint64_t block_;
 };
 
 TEST(JobsFolderMove, JobsThatDontFitOnTheOtherDiskAreNotMovedAtAll) {
   Move m;
-  // 30 jobs of 944 KB in all, and the shop's own file, which stays.
+  // 30 jobs of 944 KB in all, 960 KB in whole blocks of 4 KB, one more
+  // block for the folder's entries; and the shop's own file, which stays.
   for (int i = 0; i < 30; ++i) {
     put_file(m.from / ("job" + std::to_string(i) + ".json"), std::string(32'221, 'j'));
   }
@@ -508,13 +512,59 @@ TEST(JobsFolderMove, JobsThatDontFitOnTheOtherDiskAreNotMovedAtAll) {
   SmallDisk small(m.files, 400 * 1024);
   const MoveReport got = m.run(small);
   EXPECT_EQ(jobs_move_report(got), "Nothing was moved: " + m.to.native() +
-                                       " has room for 400 KB and the jobs need 944 KB. The jobs "
+                                       " has room for 400 KB and the jobs need 964 KB. The jobs "
                                        "folder is still " +
                                        m.from.native() + ".");
   EXPECT_EQ(sorted_names(m.from).size(), 31u);
   EXPECT_TRUE(sorted_names(m.to).empty());
-  SmallDisk roomy(m.files, 967 * 1024);
+  SmallDisk roomy(m.files, 964 * 1024);
   EXPECT_EQ(jobs_move_report(m.run(roomy)), "Your jobs moved to " + m.to.native() + ".");
+}
+
+// A disk fills by whole blocks: 300 small jobs of 120 bytes (35 KB in
+// all) in a folder of photos take 300 blocks of 4 KB on a small drive with
+// 1 MB free, and are refused before one moves rather than filling it part
+// way. The same drive in blocks of 512 bytes takes them.
+TEST(JobsFolderMove, SmallJobsAreCountedInTheWholeBlocksTheyTake) {
+  Move m;
+  for (int i = 0; i < 300; ++i) {
+    put_file_making_folders(m.from / "2026" / ("2026-10-01_job" + std::to_string(i) + ".json"),
+                            std::string(120, 'j'));
+  }
+  SmallDisk small(m.files, 1024 * 1024);
+  EXPECT_EQ(jobs_move_report(m.run(small)),
+            "Nothing was moved: " + m.to.native() +
+                " has room for 1.0 MB and the jobs need 1.2 MB. The jobs folder is still " +
+                m.from.native() + ".");
+  EXPECT_TRUE(sorted_names(m.to).empty());
+  SmallDisk fine_blocks(m.files, 1024 * 1024, 512);
+  EXPECT_EQ(jobs_move_report(m.run(fine_blocks)), "Your jobs moved to " + m.to.native() + ".");
+}
+
+// One folder's room on the new disk: each file's size in whole blocks,
+// and the folder's own blocks (one at least) for its entries, 8 bytes and
+// the name each, rounded up to 4.
+TEST(JobsFolderMove, AFoldersRoomIsItsFilesInWholeBlocksAndTheBlocksOfItsEntries) {
+  struct Case {
+    const char* what;
+    std::vector<EntryRoom> entries;
+    std::uint64_t block;
+    std::uint64_t room;
+  };
+  const std::vector<EntryRoom> two_hundred(200, EntryRoom{24, 100});
+  const Case cases[] = {
+      {"an empty folder", {}, 4096, 4096},
+      {"one byte", {{10, 1}}, 4096, 2 * 4096},
+      {"a whole block", {{10, 4096}}, 4096, 2 * 4096},
+      {"a byte past a block", {{10, 4097}}, 4096, 3 * 4096},
+      {"an empty file, or a folder's or a link's entry", {{10, 0}}, 4096, 4096},
+      {"200 small files, their entries in two blocks", two_hundred, 4096, 202 * 4096},
+      {"the same in blocks of 512", two_hundred, 512, 200 * 512 + 13 * 512},
+      {"a block size not known: the bytes as they are", {{10, 1}, {3, 7}}, 0, 8 + 20 + 12},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(folder_room(c.entries, c.block), c.room) << c.what;
+  }
 }
 
 TEST(JobsFolderMove, SizesAreToldInTheUnitThatSuitsThem) {
