@@ -105,9 +105,8 @@ def strip_code(text):
     return "".join(out)
 
 
-def template_parameters(code):
-    """The names a file's templates give their own parameters."""
-    names = set()
+def template_heads(code):
+    """(start, end) of each template's parameter list, inside its angle brackets."""
     for m in re.finditer(r"\btemplate\s*<", code):
         depth, j = 1, m.end()
         while j < len(code) and depth:
@@ -116,8 +115,15 @@ def template_parameters(code):
             elif code[j] == ">":
                 depth -= 1
             j += 1
+        yield m.end(), j - 1
+
+
+def template_parameters(code):
+    """The names a file's templates give their own parameters."""
+    names = set()
+    for start, end in template_heads(code):
         for p in re.finditer(r"\b(?:typename|class|auto|[A-Za-z_][\w:]*)\s*(?:\.\.\.)?\s+([A-Za-z_]\w*)\s*(?=[,=>]|$)",
-                             code[m.end():j - 1]):
+                             code[start:end]):
             names.add(p.group(1))
     return names
 
@@ -126,19 +132,12 @@ def blank_template_heads(code):
     """The code with each template's parameter list blanked, so that
     `template <class Fn>` declares no record named Fn."""
     parts, last = [], 0
-    for m in re.finditer(r"\btemplate\s*<", code):
-        if m.start() < last:
-            continue
-        depth, j = 1, m.end()
-        while j < len(code) and depth:
-            if code[j] == "<":
-                depth += 1
-            elif code[j] == ">":
-                depth -= 1
-            j += 1
-        parts.append(code[last:m.end()])
-        parts.append(re.sub(r"[^\n]", " ", code[m.end():j - 1]))
-        last = j - 1
+    for start, end in template_heads(code):
+        if start < last:
+            continue  # a template inside one already blanked
+        parts.append(code[last:start])
+        parts.append(re.sub(r"[^\n]", " ", code[start:end]))
+        last = end
     parts.append(code[last:])
     return "".join(parts)
 
