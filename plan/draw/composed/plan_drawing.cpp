@@ -1,8 +1,11 @@
 #include "plan/draw/composed/plan_drawing.hpp"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "base/arith.hpp"
 #include "plan/draw/basics/box_meets.hpp"
@@ -60,6 +63,8 @@ struct Renderer {
   std::vector<std::uint8_t> label_subjects;
   std::optional<BoxGrid> label_grid;
   std::size_t labels_read = 0;
+  // The room-tag leaders of a first drawing the wall lengths keep off.
+  std::span<const Segment> keep_off{};
 
   units::Length s(std::int64_t k) const { return scale_round_up(scale.num, scale.den, k); }
 
@@ -303,9 +308,17 @@ struct Renderer {
                                      index,
                                      nudge,
                                      &labels,
-                                     &*label_grid};
+                                     &*label_grid,
+                                     keep_off};
         WallLabelSpot spot = find_wall_label_spot(search, box_touches_rings, true);
         if (!spot.found) spot = find_wall_label_spot(search, box_corner_in_rings, false);
+        if (!spot.found && !keep_off.empty()) {
+          // No spot off the leaders: the length stays where it went before.
+          WallLabelSearch on_leaders = search;
+          on_leaders.keep_off = {};
+          spot = find_wall_label_spot(on_leaders, box_touches_rings, true);
+          if (!spot.found) spot = find_wall_label_spot(on_leaders, box_corner_in_rings, false);
+        }
         if (!spot.found) {
           if (!wall.label.empty()) ++unplaced;
           continue;
@@ -381,17 +394,20 @@ std::vector<SizePair> room_label_sizes(const PlanDrawOptions& options, std::int6
   return sizes;
 }
 
-PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& painter,
-                      std::int64_t num, std::int64_t den, const PlanDrawOptions& options,
-                      const std::optional<geom::PlanBox>& bounds,
-                      const std::optional<geom::PlanBox>& hatch_window) {
+namespace {
+
+PlanDrawing draw_plan_once(const Plan& plan, bool wall_lengths, const PlanPainter& painter,
+                           std::int64_t num, std::int64_t den, const PlanDrawOptions& options,
+                           const std::optional<geom::PlanBox>& bounds,
+                           const std::optional<geom::PlanBox>& hatch_window,
+                           std::span<const Segment> keep_off) {
   PlanDrawing drawing;
   drawing.options = options;
   drawing.num = num;
   drawing.den = den;
   Renderer renderer{
       plan,         wall_lengths, painter, DrawScale{num, den}, options, drawing.items, {}, {}, 0,
-      std::nullopt, {},           {},      std::nullopt,        0};
+      std::nullopt, {},           {},      std::nullopt,        0,       keep_off};
   drawing.items.push_back(GridItem{grid_step(num, den)});
   renderer.floors();
   furniture_boxes(plan, drawing.items);
@@ -420,6 +436,40 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
     }
   }
   return drawing;
+}
+
+// The room-tag leaders of the drawing that a wall length's box meets.
+std::vector<Segment> leaders_under_lengths(const DrawList& items) {
+  std::vector<Segment> out;
+  for (const PlanDrawItem& item : items) {
+    if (!is_room_tag_leader(item)) continue;
+    const auto& leader = std::get<LineItem>(item);
+    const bool under = std::any_of(items.begin(), items.end(), [&](const PlanDrawItem& other) {
+      const auto* label = std::get_if<LabelItem>(&other);
+      return label && label->subject.code == subject_wall_length &&
+             segment_meets_box(label_box(*label), leader.a, leader.b);
+    });
+    if (under) out.push_back({leader.a, leader.b});
+  }
+  return out;
+}
+
+}  // namespace
+
+PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& painter,
+                      std::int64_t num, std::int64_t den, const PlanDrawOptions& options,
+                      const std::optional<geom::PlanBox>& bounds,
+                      const std::optional<geom::PlanBox>& hatch_window) {
+  PlanDrawing drawing =
+      draw_plan_once(plan, wall_lengths, painter, num, den, options, bounds, hatch_window, {});
+  // The tags are placed last, clear of everything: where a leader then runs
+  // through a length, the plan is drawn again with the lengths kept off
+  // that leader (the tags finding their places among the moved lengths).
+  if (!wall_lengths || options.marks_along_walls != 0) return drawing;
+  const std::vector<Segment> under = leaders_under_lengths(drawing.items);
+  if (under.empty()) return drawing;
+  return draw_plan_once(plan, wall_lengths, painter, num, den, options, bounds, hatch_window,
+                        under);
 }
 
 std::optional<geom::PlanBox> drawing_bounds(const PlanDrawing& drawing) {

@@ -119,7 +119,13 @@ class Search {
                        [&](const Ring& ring) { return box_fits_in_ring(ring, b, 0); });
   }
 
-  bool clear(PlanPoint p) const { return inside(p) && !blocked_(runs_, box(p)); }
+  // The leaders to keep off count as open floor: the label slides off them.
+  bool clear(PlanPoint p) const {
+    const PlanBox b = box(p);
+    return inside(p) && !blocked_(runs_, b) &&
+           std::none_of(s_.keep_off.begin(), s_.keep_off.end(),
+                        [&](const Segment& line) { return segment_meets_box(b, line.a, line.b); });
+  }
 
   bool text_free(PlanPoint p, units::Length m) const {
     const PlanBox b = box(p);

@@ -3,7 +3,8 @@
 // pieces, slid along the wall (or pushed out in half-steps and slid), or
 // nudged off the other lengths close by, keeping inside the room's floor,
 // off its open-floor runs, off the labels already drawn and off the first
-// spots of the labels of the walls before it; or nowhere.
+// spots of the labels of the walls before it (and off the lines it is
+// asked to keep off); or nowhere.
 //
 // Pure: reads what it is lent, allocates only its spot lists, and keeps
 // nothing. The same search serves every painter; only the measuring of the
@@ -19,6 +20,7 @@
 #include "plan/draw/basics/label_spots.hpp"
 #include "plan/draw/basics/painter.hpp"
 #include "plan/draw/basics/scale.hpp"
+#include "plan/model/exact_edge.hpp"
 #include "plan/model/room.hpp"
 
 namespace plyfold::plan::draw {
@@ -56,6 +58,9 @@ struct WallLabelSearch {
   // Those labels' boxes filed by where they stand, when the caller keeps
   // them so: the spots are then tried only against the labels near them.
   const BoxGrid* label_grid = nullptr;
+  // Lines a label's box keeps off too: the room-tag leaders of a first
+  // drawing, when a length sat on one.
+  std::span<const Segment> keep_off{};
 };
 
 // The test applied to the room's open-floor runs: true when blocked.

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/canvas/gestures/canvas_clicks.hpp"
 #include "app/canvas/painters/recording_painter.hpp"
@@ -1013,6 +1016,24 @@ std::vector<plan::draw::LineItem> painted_leaders_of(const plan::draw::DrawList&
   return out;
 }
 
+// A flight placed by the Stairs tool at the middle of Nguyen's upstairs
+// hall ("HL"), painted: its id, or none when it was refused.
+std::optional<std::string> flight_over_the_hall(PaintHarness& h) {
+  const plan::Plan& plan = h.screen.editor->plan;
+  const std::optional<plan::RoomRef> hall = plan::snap::room_ref_by_id(plan, "HL");
+  EXPECT_TRUE(hall);
+  if (!hall) return std::nullopt;
+  const geom::PlanBox hall_box =
+      plan::draw::points_bounds(plan.groups[hall->group].rooms[hall->room].outline);
+  const std::expected<std::string, plan::RefusalCode> id = plan::edit::place_stairs_at(
+      *h.screen.editor,
+      {(hall_box.min_x + hall_box.max_x) / 2, (hall_box.min_y + hall_box.max_y) / 2}, 96);
+  h.frame();
+  h.frame();
+  if (!id) return std::nullopt;
+  return *id;
+}
+
 TEST(PlanPainting, ANewFlightOverTheHallKeepsALeaderToItsName) {
   // Nguyen's upstairs hall, a flight placed by the Stairs tool where the
   // hall is clicked: the flight's name fits in neither, so it goes up out
@@ -1020,16 +1041,8 @@ TEST(PlanPainting, ANewFlightOverTheHallKeepsALeaderToItsName) {
   PaintHarness h(practice_editor("2026-09-22_stairs-hall.json"));
   h.frame();
   const plan::Plan& plan = h.screen.editor->plan;
-  const std::optional<plan::RoomRef> hall = plan::snap::room_ref_by_id(plan, "HL");
-  ASSERT_TRUE(hall);
-  const geom::PlanBox hall_box =
-      plan::draw::points_bounds(plan.groups[hall->group].rooms[hall->room].outline);
-  const std::expected<std::string, plan::RefusalCode> id = plan::edit::place_stairs_at(
-      *h.screen.editor,
-      {(hall_box.min_x + hall_box.max_x) / 2, (hall_box.min_y + hall_box.max_y) / 2}, 96);
+  const std::optional<std::string> id = flight_over_the_hall(h);
   ASSERT_TRUE(id);
-  h.frame();
-  h.frame();
   const std::optional<plan::RoomRef> flight = plan::snap::room_ref_by_id(plan, *id);
   ASSERT_TRUE(flight);
   const plan::PlanRoom& room = plan.groups[flight->group].rooms[flight->room];
@@ -1096,6 +1109,45 @@ TEST(PlanPainting, ZoomedOutANameSetOffItsRoomKeepsALeaderToIt) {
     h.frame();
   }
   EXPECT_GE(far_names, 4u);
+}
+
+// Every measured number of the list that a room-tag leader runs through.
+std::vector<std::string> numbers_on_leaders(const plan::draw::DrawList& items) {
+  std::vector<std::string> out;
+  for (const plan::draw::PlanDrawItem& item : items) {
+    if (!plan::draw::is_room_tag_leader(item)) continue;
+    const auto& leader = std::get<plan::draw::LineItem>(item);
+    for (const plan::draw::PlanDrawItem& other : items) {
+      const auto* label = std::get_if<plan::draw::LabelItem>(&other);
+      if (!label || label->subject.code != plan::draw::subject_wall_length) continue;
+      const geom::PlanBox box =
+          plan::draw::box_around(label->centre, label->half_width, label->half_height);
+      if (plan::draw::segment_meets_box(box, leader.a, leader.b)) out.push_back(label->text);
+    }
+  }
+  return out;
+}
+
+TEST(PlanPainting, AMeasuredNumberKeepsOffTheRoomTagLeaders) {
+  // Lopez zoomed out notch by notch (the Hall's leader runs up over the
+  // Living room), and Nguyen's hall with a new flight whose name goes up
+  // out of it: no wall length sits on a leader.
+  {
+    PaintHarness h(practice_editor("2026-06-22_whole-house.json"));
+    h.frame();
+    for (int notch = 0; notch < 7; ++notch) {
+      SCOPED_TRACE(notch);
+      EXPECT_EQ(numbers_on_leaders(canvas_caches(h.screen).painted.items),
+                std::vector<std::string>{});
+      h.ui.wheel = -1;
+      h.frame();
+      h.frame();
+    }
+  }
+  PaintHarness h(practice_editor("2026-09-22_stairs-hall.json"));
+  h.frame();
+  ASSERT_TRUE(flight_over_the_hall(h));
+  EXPECT_EQ(numbers_on_leaders(canvas_caches(h.screen).painted.items), std::vector<std::string>{});
 }
 
 }  // namespace
