@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "app/home_host/app_colours.hpp"
@@ -89,12 +91,17 @@ bool nearest_folder_is_there(const fs::path& folder) {
 
 // folders.json with one member changed and this computer's folder filled
 // in when it is missing; the note to add to the message, if any.
+// A change that answers false leaves the file as it is.
 template <typename Change>
 std::optional<std::string> record_in_folders_file(const App& app, Change change) {
   if (!app.folders_file) return std::nullopt;
   auto folders = store::read_folders_file(*app.folders_file);
   if (!folders) return folders.error();
-  change(*folders);
+  if constexpr (std::is_same_v<decltype(change(*folders)), bool>) {
+    if (!change(*folders)) return std::nullopt;
+  } else {
+    change(*folders);
+  }
   if (!folders->own_folder && app.own_folder) folders->own_folder = app.own_folder;
   if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
     return kept_until_close_text(written.error());
@@ -155,17 +162,38 @@ bool is_file(const fs::path& path) {
 
 // The last steps of a change of jobs folder.
 // `read`: the new folder read already, by the worker that filled it.
-void finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chosen,
+// `only_if`, for a change that isn't this window's move ending: the move
+// another window recorded meanwhile, which stops it (checked under the
+// claim's lock, where that window's claim is written); none lets it through.
+using MoveSince = std::function<std::optional<shop::MoveRecord>(const store::FoldersFile&)>;
+
+// The last steps of a change of jobs folder; false when `only_if` stopped it
+// and nothing changed.
+bool finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chosen,
                           std::string message, const std::optional<fs::path>& reopen,
-                          std::optional<JobsFolderRead> read = std::nullopt) {
-  app.jobs_folder = chosen;
-  app.unfinished_move_to.reset();
-  app.unfinished_move_id.reset();
+                          std::optional<JobsFolderRead> read = std::nullopt,
+                          const MoveSince& only_if = {}) {
+  std::optional<shop::MoveRecord> recorded_since;
+  store::FoldersFile seen;
   const std::optional<std::string> note = record_dropped(app, [&](store::FoldersFile& f) {
+    if (only_if) recorded_since = only_if(f);
+    if (recorded_since) {
+      seen = f;
+      return false;
+    }
     f.jobs_folder = chosen;
     shop::set_recorded_move(f, std::nullopt);
     shop::set_jobs_left_in(f, app.jobs_left_in);
+    return true;
   });
+  if (recorded_since) {
+    refuse(app, *unfinished_move_refusal(app, seen, "Nothing changed"));
+    follow_recorded_move(app, ctx, *recorded_since);
+    return false;
+  }
+  app.jobs_folder = chosen;
+  app.unfinished_move_to.reset();
+  app.unfinished_move_id.reset();
   app.selected_job.reset();
   if (read && !app.reload_list) {
     reload_jobs_list(app, std::move(*read));
@@ -176,13 +204,14 @@ void finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chose
   if (reopen) {
     if (auto opened = open_job_screen(app, ctx, *reopen); !opened) {
       app.jobs_message = message + " The job didn't open again: " + opened.error();
-      return;
+      return true;
     }
   }
   for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
     if (js) js->jobs_folder = app.jobs_folder;
   }
   post_folder_message(app, std::move(message), false);
+  return true;
 }
 
 // Steps A: a finished folder pick.
@@ -265,6 +294,8 @@ void just_look_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
     refuse(app, std::move(*refused));
     return;
   }
+  std::error_code there_ec;
+  const bool chosen_was_there = fs::exists(fs::symlink_status(chosen, there_ec));
   if (auto failed = store::make_folder(chosen)) {
     refuse(app, "The jobs folder wasn't changed: that folder can't be made (" + *failed + ").");
     return;
@@ -272,7 +303,16 @@ void just_look_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
   const std::string message = "Jobs folder: " + shown(chosen) + ". The jobs in " +
                               shown(app.jobs_folder) + " stay where they are.";
   // The jobs moves left behind stay listed wherever the jobs folder is.
-  finish_folder_change(app, ctx, chosen, message, std::nullopt);
+  // A move another window recorded since the check above stops the look
+  // there: written over, its record would be lost and the jobs it brings
+  // to its new folder listed nowhere.
+  const bool changed =
+      finish_folder_change(app, ctx, chosen, message, std::nullopt, std::nullopt,
+                           [](const store::FoldersFile& f) { return shop::recorded_move(f); });
+  if (!changed && !chosen_was_there) {
+    shop::FolderOps ops;
+    (void)shop::remove_folder_if_empty(chosen, ops);
+  }
 }
 
 void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {

@@ -669,72 +669,92 @@ struct Pipe {
   }
 };
 
-// Two windows, each a process of its own, choose a move at the same
-// instant: the first is held inside its claim, before its record, until
-// the second has looked at folders.json and made its folder; then the
-// first is let go and held again inside its move. Exactly one moves; the other is refused with the
-// sentence of a recorded move and lists both folders until the move ends.
-TEST_F(JobsMove, OfTwoMovesChosenAtOnceOneRunsAndTheOtherIsRefusedAndFollowsIt) {
-  const fs::path old = app.jobs_folder;
-  put_jobs_in(old);
-  const fs::path one = temp.path() / "one" / "Jobs";
-  const fs::path two = temp.path() / "two" / "Jobs";
-  const Pipe from_first;
-  const Pipe to_first;
-  const Pipe from_second;
-  const auto window = [&](const fs::path& to, bool first) {
-    App w = make_app(old);
-    dress(w);
-    if (first) {
-      w.move_claim_between = [&] {
-        from_first.put('c');
-        (void)to_first.get();
-      };
-      w.move_jobs = [&](const fs::path& from, const fs::path& dest,
-                        const std::optional<fs::path>& store, shop::MoveProgress& progress) {
-        from_first.put('m');
-        (void)to_first.get();
-        AcrossDisks ops;
-        return shop::move_jobs_folder(from, dest, store, ops, &progress);
-      };
-    }
-    frame(w);
-    ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(w, ctx, to); });
-    const Pipe& out = first ? from_first : from_second;
-    out.put(w.jobs_message.value_or("") + (w.waiting_for_mover ? " [waits]" : ""));
-    out.put('\0');
-    ::_exit(0);
+// Two windows, each a process of its own, choose at the same instant: the
+// first a move, the second a move or a look elsewhere. The first is held
+// inside its claim, before its record, until the second has looked at
+// folders.json and made its folder; then the first is let go and held again
+// inside its move. Exactly one moves; the other is refused with the sentence
+// of a recorded move, leaves the move's record standing (a move cut off
+// there is carried on at the next start) and follows it.
+TEST_F(JobsMove, WhileOneWindowClaimsAMoveAnotherWindowsChoiceIsRefusedAndFollowsIt) {
+  struct Case {
+    bool second_moves;
+    std::string_view opening;
   };
-  const pid_t first = ::fork();
-  ASSERT_GE(first, 0);
-  if (first == 0) window(one, true);
-  const Reap reap_first{first};
-  ASSERT_EQ(from_first.get(), 'c');
-  const pid_t second = ::fork();
-  ASSERT_GE(second, 0);
-  if (second == 0) window(two, false);
-  const Reap reap_second{second};
-  // The second has looked at folders.json and made its folder: its claim
-  // comes next, while the first still holds its own.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!fs::exists(two) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (const Case& c : {Case{true, "Nothing was moved"}, Case{false, "Nothing changed"}}) {
+    SCOPED_TRACE(c.opening);
+    const fs::path home = temp.path() / (c.second_moves ? "moves" : "looks");
+    fs::remove(*app.folders_file);
+    const fs::path old = home / "jobs";
+    put_jobs_in(old);
+    const fs::path one = home / "one" / "Jobs";
+    const fs::path two = home / "two" / "Jobs";
+    const Pipe from_first;
+    const Pipe to_first;
+    const Pipe from_second;
+    const auto window = [&](bool first) {
+      App w = make_app(old);
+      dress(w);
+      if (first) {
+        w.move_claim_between = [&] {
+          from_first.put('c');
+          (void)to_first.get();
+        };
+        w.move_jobs = [&](const fs::path& from, const fs::path& dest,
+                          const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+          from_first.put('m');
+          (void)to_first.get();
+          AcrossDisks ops;
+          return shop::move_jobs_folder(from, dest, store, ops, &progress);
+        };
+      }
+      frame(w);
+      ui.frame([&](ui::FrameContext& ctx) {
+        if (first || c.second_moves) {
+          move_jobs_there(w, ctx, first ? one : two);
+        } else {
+          just_look_there(w, ctx, two);
+        }
+      });
+      const Pipe& out = first ? from_first : from_second;
+      out.put(w.jobs_message.value_or("") + (w.waiting_for_mover ? " [waits]" : ""));
+      out.put('\0');
+      ::_exit(0);
+    };
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) window(true);
+    const Reap reap_first{first};
+    ASSERT_EQ(from_first.get(), 'c');
+    const pid_t second = ::fork();
+    ASSERT_GE(second, 0);
+    if (second == 0) window(false);
+    const Reap reap_second{second};
+    // The second has looked at folders.json and made its folder: its claim
+    // comes next, while the first still holds its own.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(two) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(fs::exists(two));
+    to_first.put('g');
+    ASSERT_EQ(from_first.get(), 'm');
+    EXPECT_EQ(from_second.text(),
+              std::string(c.opening) + ": the last move of the jobs folder, from " + old.native() +
+                  " to " + one.native() + ", hasn't finished. The jobs folder is still " +
+                  old.native() + ". [waits]");
+    const store::FoldersFile during = store::read_folders_file(*app.folders_file).value();
+    EXPECT_EQ(shop::recorded_move_to(during), one);
+    EXPECT_EQ(during.jobs_folder, old);
+    EXPECT_FALSE(fs::exists(two)) << "the folder made for the refused choice goes again";
+    to_first.put('g');
+    EXPECT_EQ(from_first.text(), "Your jobs moved to " + one.native() + ".");
+    App next = next_start();
+    frame(next);
+    EXPECT_EQ(next.jobs_folder, one);
+    EXPECT_EQ(listed(next), each_once());
+    EXPECT_FALSE(fs::exists(old));
   }
-  ASSERT_TRUE(fs::exists(two));
-  to_first.put('g');
-  ASSERT_EQ(from_first.get(), 'm');
-  EXPECT_EQ(from_second.text(), "Nothing was moved: the last move of the jobs folder, from " +
-                                    old.native() + " to " + one.native() +
-                                    ", hasn't finished. The jobs folder is still " + old.native() +
-                                    ". [waits]");
-  to_first.put('g');
-  EXPECT_EQ(from_first.text(), "Your jobs moved to " + one.native() + ".");
-  App next = next_start();
-  frame(next);
-  EXPECT_EQ(next.jobs_folder, one);
-  EXPECT_EQ(listed(next), each_once());
-  EXPECT_FALSE(fs::exists(old));
-  EXPECT_FALSE(fs::exists(two)) << "the folder made for the refused move goes again";
 }
 
 TEST_F(JobsMove, AMoveCarriedOnWhoseLastEntryStaysNamesTheFolderInUse) {
