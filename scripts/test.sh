@@ -5,6 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
+# Both builds and the compiler cache need about 12 GB between them; a disk
+# that fills part way stops the build with a compiler's or linker's crash,
+# so a short disk is said before anything is built.
+free_kb=$(df -Pk . | awk 'NR == 2 { print $4 }')
+if [ "${free_kb:-0}" -lt $((12 * 1024 * 1024)) ]; then
+  echo "test.sh: only $((free_kb / 1024 / 1024)) GB are free on this disk; the test builds need about 12 GB." >&2
+fi
+
 # A compiler cache, where the machine has one, serves every clone of the
 # project alike: paths are hashed relative to the clone, and the build
 # folder's own path is left out.
@@ -20,7 +28,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # compiler far less than full debug information. The libraries below the
 # screens are shared here: linked statically, every test and benchmark
 # binary carried its own sanitized copy of them, and the build filled over
-# 20 GB of disk (about 9 GB this way).
+# 20 GB of disk (about 6.5 GB this way).
 # Each target compiles as one unity batch (PLYFOLD_UNITY): the headers and
 # the templates they instantiate are compiled once a target rather than once
 # a file, which is most of the processor time a test file takes.
