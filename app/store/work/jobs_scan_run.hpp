@@ -2,8 +2,10 @@
 // The jobs scan while the list already shows: the files of a scan plan read
 // on "home-row" threads of their own, taken in the order their rows show so
 // that the rows fill in from the top, and handed over to the frame without
-// waiting as each is read (a slow job holds back no row but its own). The
-// run wakes the window after each file it reads.
+// waiting as each is read. A slow job holds back the rows its own reader
+// has still to read, and no other reader's; with one reader (one
+// processor, or one file) it holds back every row after it. The run wakes
+// the window after each file it reads.
 //
 // The run never touches the scan cache: the frame puts what it takes there
 // (`cache_scanned`), so the cache stays the interface thread's alone.
