@@ -8,6 +8,7 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
+#include "geom/predicates.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/figures/mark_drawing.hpp"
 #include "plan/model/geometry.hpp"
@@ -27,6 +28,7 @@ constexpr std::int64_t grid_rows = 40;
 constexpr std::int64_t grid_half_columns = 16;
 constexpr std::int64_t tag_rings = 80;
 constexpr std::int64_t tag_ring_step = 8;
+constexpr std::int64_t leader_samples = 16;
 
 template <typename Visit>
 void each_room_ring(const PlanRoom& room, Visit&& visit) {
@@ -60,6 +62,122 @@ const PlanRoom* tagged_room(const Plan& plan, const LabelItem& label) {
 PlanPoint clamped_into(const PlanBox& box, PlanPoint p) {
   return {std::max(box.min_x, std::min(p.x, box.max_x)),
           std::max(box.min_y, std::min(p.y, box.max_y))};
+}
+
+// The rooms a leader may run over, each with its bounds, and the corner
+// coordinates of those near it: where a corridor between rooms may open.
+struct LeaderRooms {
+  struct Bounded {
+    const PlanRoom* room;
+    PlanBox bounds;
+  };
+  std::vector<Bounded> rooms;
+  std::vector<units::Length> xs;
+  std::vector<units::Length> ys;
+
+  bool runs_over_floor(PlanPoint a, PlanPoint b) const;
+};
+
+// Whether a product of two such differences stays well inside 128 bits.
+bool small(i128 v) { return v > -(static_cast<i128>(1) << 62) && v < (static_cast<i128>(1) << 62); }
+
+// Whether the segment a-b runs over the room's floor: it crosses an edge of
+// a floor ring (a touch is no crossing), or one of its points at each
+// sixteenth of the way lies on the floor, edges counted: a leader along a
+// wall's face reads as that room's too.
+bool segment_runs_over_floor(const PlanRoom& room, PlanPoint a, PlanPoint b) {
+  bool over = false;
+  each_room_ring(room, [&](const Ring& ring) {
+    for (std::size_t i = 0; i < ring.size() && !over; ++i) {
+      const PlanPoint p = ring[i];
+      const PlanPoint q = ring[(i + 1) % ring.size()];
+      over = geom::turn_sign(a, b, p) * geom::turn_sign(a, b, q) < 0 &&
+             geom::turn_sign(p, q, a) * geom::turn_sign(p, q, b) < 0;
+    }
+  });
+  for (std::int64_t k = 1; k < leader_samples && !over; ++k) {
+    const auto part = [&](units::Length from, units::Length to) {
+      return base::saturate_to_i64(static_cast<i128>(from) +
+                                   (static_cast<i128>(to) - from) * k / leader_samples);
+    };
+    over = room_floor_holds_point(room, {part(a.x, b.x), part(a.y, b.y)});
+  }
+  return over;
+}
+
+// The starts a leader may take on the room's floor edges: each corner, and
+// on each edge the middle of every piece between the corner coordinates
+// given, so that each way between two rooms' corners is tried once.
+std::vector<PlanPoint> leader_starts(const PlanRoom& room, std::span<const units::Length> xs,
+                                     std::span<const units::Length> ys) {
+  std::vector<PlanPoint> starts;
+  each_room_ring(room, [&](const Ring& ring) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const Segment edge{ring[i], ring[(i + 1) % ring.size()]};
+      // The edge is walked along its longer axis; a corner's other
+      // coordinate is carried over to that axis along the edge.
+      const i128 dx = static_cast<i128>(edge.b.x) - edge.a.x;
+      const i128 dy = static_cast<i128>(edge.b.y) - edge.a.y;
+      const bool by_x = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+      const i128 a0 = by_x ? edge.a.x : edge.a.y;
+      const i128 b0 = by_x ? edge.b.x : edge.b.y;
+      const i128 a1 = by_x ? edge.a.y : edge.a.x;
+      const i128 b1 = by_x ? edge.b.y : edge.b.x;
+      std::vector<i128> cuts{a0, b0};
+      const auto cut = [&](i128 v) {
+        if (v > std::min(a0, b0) && v < std::max(a0, b0)) cuts.push_back(v);
+      };
+      for (const units::Length v : by_x ? xs : ys) cut(v);
+      if (a1 != b1 && small(b0 - a0)) {
+        for (const units::Length v : by_x ? ys : xs) {
+          if (small(v - a1)) cut(a0 + (v - a1) * (b0 - a0) / (b1 - a1));
+        }
+      }
+      std::sort(cuts.begin(), cuts.end());
+      cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+      starts.push_back(edge.a);
+      for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const i128 along = (cuts[k] + cuts[k + 1]) / 2;
+        const i128 across = a0 == b0 || !small(b1 - a1) || !small(along - a0)
+                                ? a1
+                                : a1 + (along - a0) * (b1 - a1) / (b0 - a0);
+        const PlanPoint aim =
+            by_x ? PlanPoint{base::saturate_to_i64(along), base::saturate_to_i64(across)}
+                 : PlanPoint{base::saturate_to_i64(across), base::saturate_to_i64(along)};
+        starts.push_back(nearest_point_on_segment(edge, aim));
+      }
+    }
+  });
+  return starts;
+}
+
+// Every room of the plan with its bounds; the corners of those whose
+// bounds meet the region.
+LeaderRooms leader_rooms(const Plan& plan, const PlanBox& region) {
+  LeaderRooms out;
+  for (const PlanGroup& group : plan.groups) {
+    for (const PlanRoom& room : group.rooms) {
+      const std::optional<PlanBox> bounds = bounds_of_room_rings(room);
+      if (!bounds) continue;
+      out.rooms.push_back({&room, *bounds});
+      if (!boxes_meet(*bounds, region)) continue;
+      each_room_ring(room, [&](const Ring& ring) {
+        for (const PlanPoint& p : ring) {
+          out.xs.push_back(p.x);
+          out.ys.push_back(p.y);
+        }
+      });
+    }
+  }
+  return out;
+}
+
+bool LeaderRooms::runs_over_floor(PlanPoint a, PlanPoint b) const {
+  const PlanBox line{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                     std::max(a.y, b.y)};
+  return std::any_of(rooms.begin(), rooms.end(), [&](const Bounded& r) {
+    return boxes_meet(r.bounds, line) && segment_runs_over_floor(*r.room, a, b);
+  });
 }
 
 }  // namespace
@@ -165,25 +283,46 @@ std::optional<LineItem> room_tag_leader(const Plan& plan, const PlanDrawItem& ta
       PlanPoint{box.max_x, label->centre.y},
       PlanPoint{label->centre.x, box.min_y},
       PlanPoint{label->centre.x, box.max_y}};
+  const auto leader_from = [&](PlanPoint start) {
+    return LineItem{start, clamped_into(box, start), class_mark_leader, shade_room_tag_leader};
+  };
+  const auto crosses_text = [&](const LineItem& leader) {
+    return std::any_of(labels.begin(), labels.end(), [&](const PlanBox& other) {
+      return segment_meets_box(other, leader.a, leader.b);
+    });
+  };
   std::optional<LineItem> first;
   std::optional<LineItem> best;
   base::u128 best_length = 0;
   for (const PlanPoint aim : aims) {
     const std::optional<PlanPoint> on_floor = floor_point(aim);
     if (!on_floor) return std::nullopt;
-    const LineItem leader{*on_floor, clamped_into(box, *on_floor), class_mark_leader,
-                          shade_room_tag_leader};
+    const LineItem leader = leader_from(*on_floor);
     if (!first) first = leader;
-    const bool crosses = std::any_of(labels.begin(), labels.end(), [&](const PlanBox& other) {
-      return segment_meets_box(other, leader.a, leader.b);
-    });
     const base::u128 length = squared_length(held_difference(leader.a, leader.b));
-    if (!crosses && (!best || length < best_length)) {
+    if (!crosses_text(leader) && (!best || length < best_length)) {
       best = leader;
       best_length = length;
     }
   }
-  return best ? best : first;
+  const LineItem chosen = best ? *best : *first;
+  // A leader over another room reads as that room's: where this one runs
+  // over a floor, the shortest from the other starts along the room's
+  // edges that runs over none (nor over a text) is taken instead.
+  const LeaderRooms rooms =
+      leader_rooms(plan, merge_boxes(bounds_of_room_rings(*room).value_or(box), box));
+  if (!rooms.runs_over_floor(chosen.a, chosen.b)) return chosen;
+  std::optional<LineItem> clear;
+  base::u128 clear_length = 0;
+  for (const PlanPoint start : leader_starts(*room, rooms.xs, rooms.ys)) {
+    const LineItem leader = leader_from(start);
+    const base::u128 length = squared_length(held_difference(leader.a, leader.b));
+    if (clear && length >= clear_length) continue;
+    if (rooms.runs_over_floor(leader.a, leader.b) || crosses_text(leader)) continue;
+    clear = leader;
+    clear_length = length;
+  }
+  return clear.value_or(chosen);
 }
 
 bool leader_ends_in_box(const PlanDrawItem& item, const PlanBox& box) {

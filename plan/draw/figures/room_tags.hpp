@@ -49,7 +49,12 @@ bool point_in_any_room(const Plan& plan, geom::PlanPoint point);
 // point nearest it, so it never crosses the tag's text. Of the leaders
 // from the floor points nearest the tag's centre and nearest points along
 // its middle lines, the shortest that crosses none of `texts` (the boxes
-// of the texts drawn before it), else the one from the centre's.
+// of the texts drawn before it), else the one from the centre's. Where
+// that one runs over a room's floor (edges counted), the shortest that
+// runs over none and crosses no text is taken instead, from a corner of
+// the room or from the middle of a piece of its edge between the corner
+// coordinates of the rooms near it (where a way between two rooms opens);
+// with none such, the first stays.
 // None when the box comes within the wall thickness, the tag's clearance
 // (the smaller of its half sizes) and 11 drawing units of the room's floor
 // (beside it, it reads as the room's), and for any item that is not a tag

@@ -21,6 +21,7 @@
 #include "plan/draw/composed/mark_layout.hpp"
 #include "plan/draw/figures/room_tags.hpp"
 #include "plan/edit/moves/stairs_edits.hpp"
+#include "plan/model/geometry.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/drag_snap.hpp"
 #include "plan/snap/snap_set.hpp"
@@ -1109,6 +1110,87 @@ TEST(PlanPainting, ZoomedOutANameSetOffItsRoomKeepsALeaderToIt) {
     h.frame();
   }
   EXPECT_GE(far_names, 4u);
+}
+
+// The names of the rooms other than `own` whose floor the line runs over:
+// one of its points at each 64th of the way lies inside the floor, off
+// its edges.
+std::vector<std::string> rooms_crossed(const plan::Plan& plan, const plan::draw::LineItem& line,
+                                       plan::RoomRef own) {
+  std::vector<std::string> out;
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+      if (g == own.group && r == own.room) continue;
+      const plan::PlanRoom& room = plan.groups[g].rooms[r];
+      for (std::int64_t k = 1; k < 64; ++k) {
+        const geom::PlanPoint p{line.a.x + (line.b.x - line.a.x) * k / 64,
+                                line.a.y + (line.b.y - line.a.y) * k / 64};
+        bool on_edge = false;
+        plan::for_each_floor_ring(room, [&](std::span<const geom::PlanPoint> ring) {
+          on_edge = on_edge || plan::point_on_ring_edge(ring, p);
+        });
+        if (!on_edge && plan::room_floor_holds_point(room, p)) {
+          out.push_back(room.name);
+          break;
+        }
+      }
+    }
+  }
+  return out;
+}
+
+// Whether some straight line from the room's outline, at every 32nd
+// sixteenth along its edges, to the nearest point of the box runs over no
+// other room.
+bool some_way_over_no_other_room(const plan::Plan& plan, plan::RoomRef own,
+                                 const geom::PlanBox& box) {
+  const plan::Ring& outline = plan.groups[own.group].rooms[own.room].outline;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const geom::PlanPoint a = outline[i];
+    const geom::PlanPoint b = outline[(i + 1) % outline.size()];
+    const std::int64_t steps =
+        std::max<std::int64_t>(1, std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) / 32);
+    for (std::int64_t k = 0; k < steps; ++k) {
+      const geom::PlanPoint start{a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps};
+      const geom::PlanPoint end{std::clamp(start.x, box.min_x, box.max_x),
+                                std::clamp(start.y, box.min_y, box.max_y)};
+      if (rooms_crossed(plan, {start, end, 0, 0}, own).empty()) return true;
+    }
+  }
+  return false;
+}
+
+TEST(PlanPainting, ZoomedOutALeaderRunsToItsNameOverNoOtherRoomWhereItCan) {
+  // Lopez zoomed out notch by notch: the names of the rooms below the
+  // Living, Dining and Kitchen go up above them. Bedroom 2's leader finds
+  // the wall between the Dining room and the Kitchen; the Hall and the
+  // Bath, behind the rooms their names stand over, have no such way.
+  PaintHarness h(practice_editor("2026-06-22_whole-house.json"));
+  h.frame();
+  const plan::Plan& plan = h.screen.editor->plan;
+  std::size_t clear_ways = 0;
+  for (int notch = 0; notch < 8; ++notch) {
+    SCOPED_TRACE(notch);
+    const plan::draw::DrawList& items = canvas_caches(h.screen).painted.items;
+    for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+      for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+        const plan::draw::LabelItem* name = painted_name(items, {g, r});
+        if (!name) continue;
+        SCOPED_TRACE(name->text);
+        const geom::PlanBox box =
+            plan::draw::box_around(name->centre, name->half_width, name->half_height);
+        for (const plan::draw::LineItem& leader : painted_leaders_of(items, *name)) {
+          if (!some_way_over_no_other_room(plan, {g, r}, box)) continue;
+          ++clear_ways;
+          EXPECT_EQ(rooms_crossed(plan, leader, {g, r}), std::vector<std::string>{});
+        }
+      }
+    }
+    h.ui.wheel = -1;
+    h.frame();
+    h.frame();
+  }
+  EXPECT_GE(clear_ways, 1u);
 }
 
 // Every measured number of the list that a room-tag leader runs through.
