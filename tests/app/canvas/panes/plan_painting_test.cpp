@@ -18,6 +18,7 @@
 #include "layout/trials/rolls.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/handles.hpp"
+#include "plan/draw/basics/leader_fixtures.hpp"
 #include "plan/draw/composed/mark_layout.hpp"
 #include "plan/draw/figures/room_tags.hpp"
 #include "plan/edit/moves/stairs_edits.hpp"
@@ -1193,43 +1194,33 @@ TEST(PlanPainting, ZoomedOutALeaderRunsToItsNameOverNoOtherRoomWhereItCan) {
   EXPECT_GE(clear_ways, 1u);
 }
 
-// Every measured number of the list that a room-tag leader runs through.
-std::vector<std::string> numbers_on_leaders(const plan::draw::DrawList& items) {
-  std::vector<std::string> out;
-  for (const plan::draw::PlanDrawItem& item : items) {
-    if (!plan::draw::is_room_tag_leader(item)) continue;
-    const auto& leader = std::get<plan::draw::LineItem>(item);
-    for (const plan::draw::PlanDrawItem& other : items) {
-      const auto* label = std::get_if<plan::draw::LabelItem>(&other);
-      if (!label || label->subject.code != plan::draw::subject_wall_length) continue;
-      const geom::PlanBox box =
-          plan::draw::box_around(label->centre, label->half_width, label->half_height);
-      if (plan::draw::segment_meets_box(box, leader.a, leader.b)) out.push_back(label->text);
-    }
-  }
-  return out;
-}
-
 TEST(PlanPainting, AMeasuredNumberKeepsOffTheRoomTagLeaders) {
   // Lopez zoomed out notch by notch (the Hall's leader runs up over the
   // Living room), and Nguyen's hall with a new flight whose name goes up
-  // out of it: no wall length sits on a leader.
-  {
-    PaintHarness h(practice_editor("2026-06-22_whole-house.json"));
-    h.frame();
-    for (int notch = 0; notch < 7; ++notch) {
-      SCOPED_TRACE(notch);
-      EXPECT_EQ(numbers_on_leaders(canvas_caches(h.screen).painted.items),
-                std::vector<std::string>{});
-      h.ui.wheel = -1;
+  // out of it: no wall length, and with the carpet off no running number
+  // nor start's "0", sits on a leader.
+  for (const bool carpet : {true, false}) {
+    SCOPED_TRACE(carpet ? "wall lengths" : "numbers");
+    {
+      PaintHarness h(practice_editor("2026-06-22_whole-house.json"));
+      if (!carpet) carpet_off(h);
       h.frame();
-      h.frame();
+      for (int notch = 0; notch < 8; ++notch) {
+        SCOPED_TRACE(notch);
+        EXPECT_EQ(plan::draw::test::numbers_on_leaders(canvas_caches(h.screen).painted.items),
+                  std::vector<std::string>{});
+        h.ui.wheel = -1;
+        h.frame();
+        h.frame();
+      }
     }
+    PaintHarness h(practice_editor("2026-09-22_stairs-hall.json"));
+    if (!carpet) carpet_off(h);
+    h.frame();
+    ASSERT_TRUE(flight_over_the_hall(h));
+    EXPECT_EQ(plan::draw::test::numbers_on_leaders(canvas_caches(h.screen).painted.items),
+              std::vector<std::string>{});
   }
-  PaintHarness h(practice_editor("2026-09-22_stairs-hall.json"));
-  h.frame();
-  ASSERT_TRUE(flight_over_the_hall(h));
-  EXPECT_EQ(numbers_on_leaders(canvas_caches(h.screen).painted.items), std::vector<std::string>{});
 }
 
 }  // namespace
