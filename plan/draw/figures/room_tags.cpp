@@ -151,14 +151,23 @@ std::vector<PlanPoint> leader_starts(const PlanRoom& room, std::span<const units
   return starts;
 }
 
-// Every room of the plan with its bounds; the corners of those whose
-// bounds meet the region.
-LeaderRooms leader_rooms(const Plan& plan, const PlanBox& region) {
+// Every room of the plan with its bounds, but those the room lies over or
+// under (a flight drawn over a hall: its leader can but run over the hall,
+// and that is what ties the name to the flight); the corners of those
+// whose bounds meet the region.
+LeaderRooms leader_rooms(const Plan& plan, const PlanRoom& own, const PlanBox& region) {
   LeaderRooms out;
+  const std::optional<PlanBox> own_bounds = bounds_of_room_rings(own);
+  const PlanPoint own_inside = outline_interior_point(own.outline);
   for (const PlanGroup& group : plan.groups) {
     for (const PlanRoom& room : group.rooms) {
       const std::optional<PlanBox> bounds = bounds_of_room_rings(room);
       if (!bounds) continue;
+      if (&room != &own && own_bounds && boxes_overlap(*bounds, *own_bounds) &&
+          (room_floor_holds_point(room, own_inside) ||
+           room_floor_holds_point(own, outline_interior_point(room.outline)))) {
+        continue;
+      }
       out.rooms.push_back({&room, *bounds});
       if (!boxes_meet(*bounds, region)) continue;
       each_room_ring(room, [&](const Ring& ring) {
@@ -178,6 +187,82 @@ bool LeaderRooms::runs_over_floor(PlanPoint a, PlanPoint b) const {
   return std::any_of(rooms.begin(), rooms.end(), [&](const Bounded& r) {
     return boxes_meet(r.bounds, line) && segment_runs_over_floor(*r.room, a, b);
   });
+}
+
+// The leaders of a tag off its room from the floor edge points nearest its
+// centre and nearest points along its middle lines, in that order; none
+// when the tag stands beside the room (within the wall thickness, its
+// clearance and 11 drawing units of its floor) or the room has no edge.
+using AimedLeaders = std::array<LineItem, 7>;
+std::optional<AimedLeaders> aimed_leaders(const Plan& plan, const PlanRoom& room,
+                                          const LabelItem& label, DrawScale scale) {
+  const PlanBox box = box_around(label.centre, label.half_width, label.half_height);
+  const RingChain floor = room_floor_chain(room);
+  // A tag keeps its clearance (the smaller half size) off the walls, so
+  // the nearest it can come is the wall and that clearance away.
+  const units::Length clearance =
+      std::max<units::Length>(0, std::min(label.half_width, label.half_height));
+  const PlanBox beside =
+      grow_box(box, base::saturating_add(base::saturating_add(plan.wall_thickness, clearance),
+                                         scale_round_up(scale.num, scale.den, 11)));
+  const std::array<PlanPoint, 5> points{
+      label.centre, PlanPoint{beside.min_x, beside.min_y}, PlanPoint{beside.max_x, beside.min_y},
+      PlanPoint{beside.max_x, beside.max_y}, PlanPoint{beside.min_x, beside.max_y}};
+  if (any_point_in_rings(points, floor) || rings_meet_box(floor, beside)) return std::nullopt;
+  // The floor edge point nearest a point of the tag: the way from there to
+  // the room crosses none of the room's own edges before it.
+  const auto floor_point = [&](PlanPoint aim) {
+    std::optional<PlanPoint> on_floor;
+    base::u128 nearest = 0;
+    each_room_ring(room, [&](const Ring& ring) {
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        const PlanPoint p = nearest_point_on_segment({ring[i], ring[(i + 1) % ring.size()]}, aim);
+        const base::u128 d = squared_length(held_difference(aim, p));
+        if (!on_floor || d < nearest) {
+          on_floor = p;
+          nearest = d;
+        }
+      }
+    });
+    return on_floor;
+  };
+  const units::Length quarter_x =
+      static_cast<units::Length>((static_cast<i128>(box.max_x) - box.min_x) / 4);
+  const std::array<PlanPoint, 7> aims{
+      label.centre,
+      PlanPoint{box.min_x, label.centre.y},
+      PlanPoint{base::saturating_add(box.min_x, quarter_x), label.centre.y},
+      PlanPoint{base::saturating_sub(box.max_x, quarter_x), label.centre.y},
+      PlanPoint{box.max_x, label.centre.y},
+      PlanPoint{label.centre.x, box.min_y},
+      PlanPoint{label.centre.x, box.max_y}};
+  AimedLeaders out;
+  for (std::size_t i = 0; i < aims.size(); ++i) {
+    const std::optional<PlanPoint> on_floor = floor_point(aims[i]);
+    if (!on_floor) return std::nullopt;
+    out[i] =
+        LineItem{*on_floor, clamped_into(box, *on_floor), class_mark_leader, shade_room_tag_leader};
+  }
+  return out;
+}
+
+// The starts on a room's edges from which a line straight up (towards
+// the least y) to `top` runs over no room, with the plan's rooms.
+struct OpenWaysUp {
+  LeaderRooms rooms;
+  std::vector<PlanPoint> starts;
+  units::Length top = 0;
+};
+OpenWaysUp open_ways_up(const Plan& plan, const PlanRoom& room, const PlanBox& bounds,
+                        units::Length top) {
+  OpenWaysUp out{
+      leader_rooms(plan, room, PlanBox{bounds.min_x, top, bounds.max_x, bounds.max_y}), {}, top};
+  for (const PlanPoint start : leader_starts(room, out.rooms.xs, out.rooms.ys)) {
+    if (start.y > top && !out.rooms.runs_over_floor(start, {start.x, top})) {
+      out.starts.push_back(start);
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -241,48 +326,9 @@ std::optional<LineItem> room_tag_leader(const Plan& plan, const PlanDrawItem& ta
   const auto* label = std::get_if<LabelItem>(&tag);
   const PlanRoom* room = label ? tagged_room(plan, *label) : nullptr;
   if (!room) return std::nullopt;
+  const std::optional<AimedLeaders> aimed = aimed_leaders(plan, *room, *label, scale);
+  if (!aimed) return std::nullopt;
   const PlanBox box = box_around(label->centre, label->half_width, label->half_height);
-  const RingChain floor = room_floor_chain(*room);
-  // A tag keeps its clearance (the smaller half size) off the walls, so
-  // the nearest it can come is the wall and that clearance away.
-  const units::Length clearance =
-      std::max<units::Length>(0, std::min(label->half_width, label->half_height));
-  const PlanBox beside =
-      grow_box(box, base::saturating_add(base::saturating_add(plan.wall_thickness, clearance),
-                                         scale_round_up(scale.num, scale.den, 11)));
-  const std::array<PlanPoint, 5> points{
-      label->centre, PlanPoint{beside.min_x, beside.min_y}, PlanPoint{beside.max_x, beside.min_y},
-      PlanPoint{beside.max_x, beside.max_y}, PlanPoint{beside.min_x, beside.max_y}};
-  if (any_point_in_rings(points, floor) || rings_meet_box(floor, beside)) return std::nullopt;
-  // The floor edge point nearest a point of the tag: the way from there to
-  // the room crosses none of the room's own edges before it.
-  const auto floor_point = [&](PlanPoint aim) {
-    std::optional<PlanPoint> on_floor;
-    base::u128 nearest = 0;
-    each_room_ring(*room, [&](const Ring& ring) {
-      for (std::size_t i = 0; i < ring.size(); ++i) {
-        const PlanPoint p = nearest_point_on_segment({ring[i], ring[(i + 1) % ring.size()]}, aim);
-        const base::u128 d = squared_length(held_difference(aim, p));
-        if (!on_floor || d < nearest) {
-          on_floor = p;
-          nearest = d;
-        }
-      }
-    });
-    return on_floor;
-  };
-  // Aimed from the tag's centre first, then from along its middle lines:
-  // the shortest of these that crosses no other text, else the first.
-  const units::Length quarter_x =
-      static_cast<units::Length>((static_cast<i128>(box.max_x) - box.min_x) / 4);
-  const std::array<PlanPoint, 7> aims{
-      label->centre,
-      PlanPoint{box.min_x, label->centre.y},
-      PlanPoint{base::saturating_add(box.min_x, quarter_x), label->centre.y},
-      PlanPoint{base::saturating_sub(box.max_x, quarter_x), label->centre.y},
-      PlanPoint{box.max_x, label->centre.y},
-      PlanPoint{label->centre.x, box.min_y},
-      PlanPoint{label->centre.x, box.max_y}};
   const auto leader_from = [&](PlanPoint start) {
     return LineItem{start, clamped_into(box, start), class_mark_leader, shade_room_tag_leader};
   };
@@ -291,37 +337,36 @@ std::optional<LineItem> room_tag_leader(const Plan& plan, const PlanDrawItem& ta
       return segment_meets_box(other, leader.a, leader.b);
     });
   };
-  std::optional<LineItem> first;
+  // The shortest of the aimed ones that crosses no other text, else the
+  // first.
   std::optional<LineItem> best;
   base::u128 best_length = 0;
-  for (const PlanPoint aim : aims) {
-    const std::optional<PlanPoint> on_floor = floor_point(aim);
-    if (!on_floor) return std::nullopt;
-    const LineItem leader = leader_from(*on_floor);
-    if (!first) first = leader;
+  for (const LineItem& leader : *aimed) {
     const base::u128 length = squared_length(held_difference(leader.a, leader.b));
     if (!crosses_text(leader) && (!best || length < best_length)) {
       best = leader;
       best_length = length;
     }
   }
-  const LineItem chosen = best ? *best : *first;
+  const LineItem chosen = best ? *best : aimed->front();
   // A leader over another room reads as that room's: where this one runs
   // over a floor, the shortest from the other starts along the room's
   // edges that runs over none (nor over a text) is taken instead.
   const LeaderRooms rooms =
-      leader_rooms(plan, merge_boxes(bounds_of_room_rings(*room).value_or(box), box));
+      leader_rooms(plan, *room, merge_boxes(bounds_of_room_rings(*room).value_or(box), box));
   if (!rooms.runs_over_floor(chosen.a, chosen.b)) return chosen;
   std::optional<LineItem> clear;
   base::u128 clear_length = 0;
-  for (const PlanPoint start : leader_starts(*room, rooms.xs, rooms.ys)) {
-    const LineItem leader = leader_from(start);
+  const auto consider = [&](const LineItem& leader) {
     const base::u128 length = squared_length(held_difference(leader.a, leader.b));
-    if (clear && length >= clear_length) continue;
-    if (rooms.runs_over_floor(leader.a, leader.b) || crosses_text(leader)) continue;
+    if (clear && length >= clear_length) return;
+    if (rooms.runs_over_floor(leader.a, leader.b) || crosses_text(leader)) return;
     clear = leader;
     clear_length = length;
-  }
+  };
+  for (const LineItem& leader : *aimed) consider(leader);
+  for (const PlanPoint start : leader_starts(*room, rooms.xs, rooms.ys))
+    consider(leader_from(start));
   return clear.value_or(chosen);
 }
 
@@ -455,6 +500,35 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
                                 base::saturating_mul(2, base::saturating_add(std::max(hw, hh), m)));
   }
   const auto grown_box = [&](PlanPoint c) { return grow_box(box_around(c, hw, hh), m); };
+  // The highest a spot of the column or the grid reaches: the open ways
+  // straight up from the room's edges are worked out to there, once, when
+  // a spot first needs one.
+  const units::Length top =
+      base::saturating_sub(y0, base::saturating_mul(column_candidates + grid_rows, q));
+  std::optional<OpenWaysUp> ways;
+  // A spot a leader could reach over no room: the tag needs none there, a
+  // leader aimed at it runs over none, or its box stands over one of the
+  // open ways up.
+  const auto reachable = [&](PlanPoint c) {
+    LabelItem moved = *label;
+    moved.centre = c;
+    const std::optional<AimedLeaders> aimed = aimed_leaders(plan_, room, moved, scale_);
+    if (!aimed) return true;
+    if (!ways) ways = open_ways_up(plan_, room, bounds, base::saturating_sub(top, hh));
+    if (std::any_of(aimed->begin(), aimed->end(), [&](const LineItem& leader) {
+          return !ways->rooms.runs_over_floor(leader.a, leader.b);
+        })) {
+      return true;
+    }
+    const PlanBox box = box_around(c, hw, hh);
+    return box.max_y >= ways->top &&
+           std::any_of(ways->starts.begin(), ways->starts.end(), [&](PlanPoint start) {
+             return start.x >= box.min_x && start.x <= box.max_x && start.y >= box.max_y;
+           });
+  };
+  // The first spot clear of everything that no leader could reach over no
+  // room: taken only when every spot is so.
+  std::optional<PlanPoint> unreached;
   // The first clear spot inside the tag's own room, and the first inside
   // another room: with no clear spot outside every room, the own room's
   // comes first, since a name in another room reads as that room's.
@@ -467,6 +541,10 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
     if (point_in_any_room(plan_, c)) {
       std::optional<PlanPoint>& fallback = point_in_room(room, c) ? own_fallback : other_fallback;
       if (!fallback) fallback = c;
+      return false;
+    }
+    if (!reachable(c)) {
+      if (!unreached) unreached = c;
       return false;
     }
     return true;
@@ -496,6 +574,7 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
        ring_spots({cx, bounds.min_y}, hw, hh, scale_, tag_rings, tag_ring_step)) {
     if (passes(spot)) return placed(spot);
   }
+  if (unreached) return placed(*unreached);
   return placed(own_fallback.value_or(other_fallback.value_or(PlanPoint{cx, y0})));
 }
 

@@ -1140,36 +1140,15 @@ std::vector<std::string> rooms_crossed(const plan::Plan& plan, const plan::draw:
   return out;
 }
 
-// Whether some straight line from the room's outline, at every 32nd
-// sixteenth along its edges, to the nearest point of the box runs over no
-// other room.
-bool some_way_over_no_other_room(const plan::Plan& plan, plan::RoomRef own,
-                                 const geom::PlanBox& box) {
-  const plan::Ring& outline = plan.groups[own.group].rooms[own.room].outline;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const geom::PlanPoint a = outline[i];
-    const geom::PlanPoint b = outline[(i + 1) % outline.size()];
-    const std::int64_t steps =
-        std::max<std::int64_t>(1, std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) / 32);
-    for (std::int64_t k = 0; k < steps; ++k) {
-      const geom::PlanPoint start{a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps};
-      const geom::PlanPoint end{std::clamp(start.x, box.min_x, box.max_x),
-                                std::clamp(start.y, box.min_y, box.max_y)};
-      if (rooms_crossed(plan, {start, end, 0, 0}, own).empty()) return true;
-    }
-  }
-  return false;
-}
-
-TEST(PlanPainting, ZoomedOutALeaderRunsToItsNameOverNoOtherRoomWhereItCan) {
+TEST(PlanPainting, ZoomedOutALeaderRunsToItsNameOverNoOtherRoom) {
   // Lopez zoomed out notch by notch: the names of the rooms below the
-  // Living, Dining and Kitchen go up above them. Bedroom 2's leader finds
-  // the wall between the Dining room and the Kitchen; the Hall and the
-  // Bath, behind the rooms their names stand over, have no such way.
+  // Living, Dining and Kitchen are set off them. Each goes where its
+  // leader reaches it without running over another room: up the wall
+  // between two of the rooms above, or round beside them.
   PaintHarness h(practice_editor("2026-06-22_whole-house.json"));
   h.frame();
   const plan::Plan& plan = h.screen.editor->plan;
-  std::size_t clear_ways = 0;
+  std::size_t leaders = 0;
   for (int notch = 0; notch < 8; ++notch) {
     SCOPED_TRACE(notch);
     const plan::draw::DrawList& items = canvas_caches(h.screen).painted.items;
@@ -1178,11 +1157,8 @@ TEST(PlanPainting, ZoomedOutALeaderRunsToItsNameOverNoOtherRoomWhereItCan) {
         const plan::draw::LabelItem* name = painted_name(items, {g, r});
         if (!name) continue;
         SCOPED_TRACE(name->text);
-        const geom::PlanBox box =
-            plan::draw::box_around(name->centre, name->half_width, name->half_height);
         for (const plan::draw::LineItem& leader : painted_leaders_of(items, *name)) {
-          if (!some_way_over_no_other_room(plan, {g, r}, box)) continue;
-          ++clear_ways;
+          ++leaders;
           EXPECT_EQ(rooms_crossed(plan, leader, {g, r}), std::vector<std::string>{});
         }
       }
@@ -1191,7 +1167,7 @@ TEST(PlanPainting, ZoomedOutALeaderRunsToItsNameOverNoOtherRoomWhereItCan) {
     h.frame();
     h.frame();
   }
-  EXPECT_GE(clear_ways, 1u);
+  EXPECT_GE(leaders, 6u);
 }
 
 TEST(PlanPainting, AMeasuredNumberKeepsOffTheRoomTagLeaders) {

@@ -209,6 +209,27 @@ TEST(RoomTagLeader, ALeaderTakesTheShortestWayOverNoOtherRoom) {
   }
 }
 
+TEST(RoomTagLeader, ATagFarOffGoesWhereALeaderReachesItOverNoOtherRoom) {
+  // The room 200 x 100 from (0, 300) right under two rooms 100 deep with a
+  // wall of 10 between them at x 145 … 155: the first spot clear of them,
+  // (100, 178), could only be reached over the first; seven steps right
+  // the tag's box reaches over the wall, and its leader runs up it.
+  const Plan plan =
+      plan_of({room_at(0, 300, 200, 100), room_at(0, 190, 145, 100), room_at(155, 190, 45, 100)});
+  RoomTagPlacer placer(plan, {}, unit_scale);
+  const PlacedRoomTag placed = placer.place_with_leader(tag_for(0));
+  EXPECT_EQ(centre_of(placed.tag), (PlanPoint{128, 178}));
+  EXPECT_EQ(placed.leader, (LineItem{{148, 300}, {148, 183}, 11, 1}));
+  EXPECT_EQ(place_room_tag(plan, {}, tag_for(0), unit_scale), placed.tag);
+  // With no wall between them, no spot above is reached: the tag goes
+  // round beside the room, where it needs no leader.
+  const Plan closed = plan_of({room_at(0, 300, 200, 100), room_at(0, 190, 200, 100)});
+  RoomTagPlacer beside(closed, {}, unit_scale);
+  const PlacedRoomTag round = beside.place_with_leader(tag_for(0));
+  EXPECT_EQ(round.leader, std::nullopt);
+  EXPECT_FALSE(point_in_any_room(closed, centre_of(round.tag)));
+}
+
 TEST(RoomTagLeader, ThePlacerAnswersAsOverTheListWithTheLeadersBefore) {
   // A label over the strip above the first room sends its tag 13 steps up,
   // where it needs a leader; the second tag is placed with it on the list.
