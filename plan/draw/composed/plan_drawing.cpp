@@ -438,8 +438,8 @@ PlanDrawing draw_plan_once(const Plan& plan, bool wall_lengths, const PlanPainte
   return drawing;
 }
 
-// The room-tag leaders of the drawing that a wall length's box meets.
-std::vector<Segment> leaders_under_lengths(const DrawList& items) {
+// The room-tag leaders of the drawing that come near a wall length's box.
+std::vector<Segment> leaders_under_lengths(const DrawList& items, DrawScale scale) {
   std::vector<Segment> out;
   for (const PlanDrawItem& item : items) {
     if (!is_room_tag_leader(item)) continue;
@@ -447,7 +447,7 @@ std::vector<Segment> leaders_under_lengths(const DrawList& items) {
     const bool under = std::any_of(items.begin(), items.end(), [&](const PlanDrawItem& other) {
       const auto* label = std::get_if<LabelItem>(&other);
       return label && label->subject.code == subject_wall_length &&
-             segment_meets_box(label_box(*label), leader.a, leader.b);
+             line_near_box(label_box(*label), {leader.a, leader.b}, scale);
     });
     if (under) out.push_back({leader.a, leader.b});
   }
@@ -463,10 +463,11 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
   PlanDrawing drawing =
       draw_plan_once(plan, wall_lengths, painter, num, den, options, bounds, hatch_window, {});
   // The tags are placed last, clear of everything: where a leader then runs
-  // through a length, the plan is drawn again with the lengths kept off
-  // that leader (the tags finding their places among the moved lengths).
+  // through or close by a length, the plan is drawn again with the lengths
+  // kept off that leader (the tags finding their places among the moved
+  // lengths).
   if (!wall_lengths || options.marks_along_walls != 0) return drawing;
-  const std::vector<Segment> under = leaders_under_lengths(drawing.items);
+  const std::vector<Segment> under = leaders_under_lengths(drawing.items, DrawScale{num, den});
   if (under.empty()) return drawing;
   return draw_plan_once(plan, wall_lengths, painter, num, den, options, bounds, hatch_window,
                         under);

@@ -124,7 +124,7 @@ class Search {
     const PlanBox b = box(p);
     return inside(p) && !blocked_(runs_, b) &&
            std::none_of(s_.keep_off.begin(), s_.keep_off.end(),
-                        [&](const Segment& line) { return segment_meets_box(b, line.a, line.b); });
+                        [&](const Segment& line) { return line_near_box(b, line, s_.scale); });
   }
 
   bool text_free(PlanPoint p, units::Length m) const {
@@ -184,6 +184,11 @@ std::vector<DrawnLabelBox> drawn_label_boxes(std::span<const PlanDrawItem> items
 
 WallLabelSpot find_wall_label_spot(const WallLabelSearch& search, RingsBlock blocked, bool strict) {
   return Search(search, blocked, strict).run();
+}
+
+bool line_near_box(const PlanBox& box, const Segment& line, DrawScale scale) {
+  return segment_meets_box(grow_box(box, scale_round_up(scale.num, scale.den, leader_clearance)),
+                           line.a, line.b);
 }
 
 units::Length wall_label_push(PlanVector normal, HalfSize half, DrawScale scale) {

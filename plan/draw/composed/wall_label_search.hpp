@@ -3,8 +3,8 @@
 // pieces, slid along the wall (or pushed out in half-steps and slid), or
 // nudged off the other lengths close by, keeping inside the room's floor,
 // off its open-floor runs, off the labels already drawn and off the first
-// spots of the labels of the walls before it (and off the lines it is
-// asked to keep off); or nowhere.
+// spots of the labels of the walls before it (and, by a small clearance,
+// off the lines it is asked to keep off); or nowhere.
 //
 // Pure: reads what it is lent, allocates only its spot lists, and keeps
 // nothing. The same search serves every painter; only the measuring of the
@@ -58,10 +58,17 @@ struct WallLabelSearch {
   // Those labels' boxes filed by where they stand, when the caller keeps
   // them so: the spots are then tried only against the labels near them.
   const BoxGrid* label_grid = nullptr;
-  // Lines a label's box keeps off too: the room-tag leaders of a first
-  // drawing, when a length sat on one.
+  // Lines a label's box keeps off too, by leader_clearance: the room-tag
+  // leaders of a first drawing, when a length sat on one.
   std::span<const Segment> keep_off{};
 };
+
+// How far, in drawing units, a length keeps off a leader: any nearer, the
+// line reads as touching the text.
+inline constexpr std::int64_t leader_clearance = 2;
+
+// Whether the line comes within leader_clearance of the label's box.
+bool line_near_box(const geom::PlanBox& box, const Segment& line, DrawScale scale);
 
 // The test applied to the room's open-floor runs: true when blocked.
 using RingsBlock = bool (*)(std::span<const Ring>, const geom::PlanBox&);

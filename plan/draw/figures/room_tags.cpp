@@ -8,6 +8,7 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
+#include "geom/predicates.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/figures/mark_drawing.hpp"
 #include "plan/model/geometry.hpp"
@@ -27,6 +28,7 @@ constexpr std::int64_t grid_rows = 40;
 constexpr std::int64_t grid_half_columns = 16;
 constexpr std::int64_t tag_rings = 80;
 constexpr std::int64_t tag_ring_step = 8;
+constexpr std::int64_t leader_samples = 16;
 
 template <typename Visit>
 void each_room_ring(const PlanRoom& room, Visit&& visit) {
@@ -60,6 +62,207 @@ const PlanRoom* tagged_room(const Plan& plan, const LabelItem& label) {
 PlanPoint clamped_into(const PlanBox& box, PlanPoint p) {
   return {std::max(box.min_x, std::min(p.x, box.max_x)),
           std::max(box.min_y, std::min(p.y, box.max_y))};
+}
+
+// The rooms a leader may run over, each with its bounds, and the corner
+// coordinates of those near it: where a corridor between rooms may open.
+struct LeaderRooms {
+  struct Bounded {
+    const PlanRoom* room;
+    PlanBox bounds;
+  };
+  std::vector<Bounded> rooms;
+  std::vector<units::Length> xs;
+  std::vector<units::Length> ys;
+
+  bool runs_over_floor(PlanPoint a, PlanPoint b) const;
+};
+
+// Whether a product of two such differences stays well inside 128 bits.
+bool small(i128 v) { return v > -(static_cast<i128>(1) << 62) && v < (static_cast<i128>(1) << 62); }
+
+// Whether the segment a-b runs over the room's floor: it crosses an edge of
+// a floor ring (a touch is no crossing), or one of its points at each
+// sixteenth of the way lies on the floor, edges counted: a leader along a
+// wall's face reads as that room's too.
+bool segment_runs_over_floor(const PlanRoom& room, PlanPoint a, PlanPoint b) {
+  bool over = false;
+  each_room_ring(room, [&](const Ring& ring) {
+    for (std::size_t i = 0; i < ring.size() && !over; ++i) {
+      const PlanPoint p = ring[i];
+      const PlanPoint q = ring[(i + 1) % ring.size()];
+      over = geom::turn_sign(a, b, p) * geom::turn_sign(a, b, q) < 0 &&
+             geom::turn_sign(p, q, a) * geom::turn_sign(p, q, b) < 0;
+    }
+  });
+  for (std::int64_t k = 1; k < leader_samples && !over; ++k) {
+    const auto part = [&](units::Length from, units::Length to) {
+      return base::saturate_to_i64(static_cast<i128>(from) +
+                                   (static_cast<i128>(to) - from) * k / leader_samples);
+    };
+    over = room_floor_holds_point(room, {part(a.x, b.x), part(a.y, b.y)});
+  }
+  return over;
+}
+
+// The starts a leader may take on the room's floor edges: each corner, and
+// on each edge the middle of every piece between the corner coordinates
+// given, so that each way between two rooms' corners is tried once.
+std::vector<PlanPoint> leader_starts(const PlanRoom& room, std::span<const units::Length> xs,
+                                     std::span<const units::Length> ys) {
+  std::vector<PlanPoint> starts;
+  each_room_ring(room, [&](const Ring& ring) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const Segment edge{ring[i], ring[(i + 1) % ring.size()]};
+      // The edge is walked along its longer axis; a corner's other
+      // coordinate is carried over to that axis along the edge.
+      const i128 dx = static_cast<i128>(edge.b.x) - edge.a.x;
+      const i128 dy = static_cast<i128>(edge.b.y) - edge.a.y;
+      const bool by_x = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+      const i128 a0 = by_x ? edge.a.x : edge.a.y;
+      const i128 b0 = by_x ? edge.b.x : edge.b.y;
+      const i128 a1 = by_x ? edge.a.y : edge.a.x;
+      const i128 b1 = by_x ? edge.b.y : edge.b.x;
+      std::vector<i128> cuts{a0, b0};
+      const auto cut = [&](i128 v) {
+        if (v > std::min(a0, b0) && v < std::max(a0, b0)) cuts.push_back(v);
+      };
+      for (const units::Length v : by_x ? xs : ys) cut(v);
+      if (a1 != b1 && small(b0 - a0)) {
+        for (const units::Length v : by_x ? ys : xs) {
+          if (small(v - a1)) cut(a0 + (v - a1) * (b0 - a0) / (b1 - a1));
+        }
+      }
+      std::sort(cuts.begin(), cuts.end());
+      cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+      starts.push_back(edge.a);
+      for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const i128 along = (cuts[k] + cuts[k + 1]) / 2;
+        const i128 across = a0 == b0 || !small(b1 - a1) || !small(along - a0)
+                                ? a1
+                                : a1 + (along - a0) * (b1 - a1) / (b0 - a0);
+        const PlanPoint aim =
+            by_x ? PlanPoint{base::saturate_to_i64(along), base::saturate_to_i64(across)}
+                 : PlanPoint{base::saturate_to_i64(across), base::saturate_to_i64(along)};
+        starts.push_back(nearest_point_on_segment(edge, aim));
+      }
+    }
+  });
+  return starts;
+}
+
+// Every room of the plan with its bounds, but those the room lies over or
+// under (a flight drawn over a hall: its leader can but run over the hall,
+// and that is what ties the name to the flight); the corners of those
+// whose bounds meet the region.
+LeaderRooms leader_rooms(const Plan& plan, const PlanRoom& own, const PlanBox& region) {
+  LeaderRooms out;
+  const std::optional<PlanBox> own_bounds = bounds_of_room_rings(own);
+  const PlanPoint own_inside = outline_interior_point(own.outline);
+  for (const PlanGroup& group : plan.groups) {
+    for (const PlanRoom& room : group.rooms) {
+      const std::optional<PlanBox> bounds = bounds_of_room_rings(room);
+      if (!bounds) continue;
+      if (&room != &own && own_bounds && boxes_overlap(*bounds, *own_bounds) &&
+          (room_floor_holds_point(room, own_inside) ||
+           room_floor_holds_point(own, outline_interior_point(room.outline)))) {
+        continue;
+      }
+      out.rooms.push_back({&room, *bounds});
+      if (!boxes_meet(*bounds, region)) continue;
+      each_room_ring(room, [&](const Ring& ring) {
+        for (const PlanPoint& p : ring) {
+          out.xs.push_back(p.x);
+          out.ys.push_back(p.y);
+        }
+      });
+    }
+  }
+  return out;
+}
+
+bool LeaderRooms::runs_over_floor(PlanPoint a, PlanPoint b) const {
+  const PlanBox line{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                     std::max(a.y, b.y)};
+  return std::any_of(rooms.begin(), rooms.end(), [&](const Bounded& r) {
+    return boxes_meet(r.bounds, line) && segment_runs_over_floor(*r.room, a, b);
+  });
+}
+
+// The leaders of a tag off its room from the floor edge points nearest its
+// centre and nearest points along its middle lines, in that order; none
+// when the tag stands beside the room (within the wall thickness, its
+// clearance and 11 drawing units of its floor) or the room has no edge.
+using AimedLeaders = std::array<LineItem, 7>;
+std::optional<AimedLeaders> aimed_leaders(const Plan& plan, const PlanRoom& room,
+                                          const LabelItem& label, DrawScale scale) {
+  const PlanBox box = box_around(label.centre, label.half_width, label.half_height);
+  const RingChain floor = room_floor_chain(room);
+  // A tag keeps its clearance (the smaller half size) off the walls, so
+  // the nearest it can come is the wall and that clearance away.
+  const units::Length clearance =
+      std::max<units::Length>(0, std::min(label.half_width, label.half_height));
+  const PlanBox beside =
+      grow_box(box, base::saturating_add(base::saturating_add(plan.wall_thickness, clearance),
+                                         scale_round_up(scale.num, scale.den, 11)));
+  const std::array<PlanPoint, 5> points{
+      label.centre, PlanPoint{beside.min_x, beside.min_y}, PlanPoint{beside.max_x, beside.min_y},
+      PlanPoint{beside.max_x, beside.max_y}, PlanPoint{beside.min_x, beside.max_y}};
+  if (any_point_in_rings(points, floor) || rings_meet_box(floor, beside)) return std::nullopt;
+  // The floor edge point nearest a point of the tag: the way from there to
+  // the room crosses none of the room's own edges before it.
+  const auto floor_point = [&](PlanPoint aim) {
+    std::optional<PlanPoint> on_floor;
+    base::u128 nearest = 0;
+    each_room_ring(room, [&](const Ring& ring) {
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        const PlanPoint p = nearest_point_on_segment({ring[i], ring[(i + 1) % ring.size()]}, aim);
+        const base::u128 d = squared_length(held_difference(aim, p));
+        if (!on_floor || d < nearest) {
+          on_floor = p;
+          nearest = d;
+        }
+      }
+    });
+    return on_floor;
+  };
+  const units::Length quarter_x =
+      static_cast<units::Length>((static_cast<i128>(box.max_x) - box.min_x) / 4);
+  const std::array<PlanPoint, 7> aims{
+      label.centre,
+      PlanPoint{box.min_x, label.centre.y},
+      PlanPoint{base::saturating_add(box.min_x, quarter_x), label.centre.y},
+      PlanPoint{base::saturating_sub(box.max_x, quarter_x), label.centre.y},
+      PlanPoint{box.max_x, label.centre.y},
+      PlanPoint{label.centre.x, box.min_y},
+      PlanPoint{label.centre.x, box.max_y}};
+  AimedLeaders out;
+  for (std::size_t i = 0; i < aims.size(); ++i) {
+    const std::optional<PlanPoint> on_floor = floor_point(aims[i]);
+    if (!on_floor) return std::nullopt;
+    out[i] =
+        LineItem{*on_floor, clamped_into(box, *on_floor), class_mark_leader, shade_room_tag_leader};
+  }
+  return out;
+}
+
+// The starts on a room's edges from which a line straight up (towards
+// the least y) to `top` runs over no room, with the plan's rooms.
+struct OpenWaysUp {
+  LeaderRooms rooms;
+  std::vector<PlanPoint> starts;
+  units::Length top = 0;
+};
+OpenWaysUp open_ways_up(const Plan& plan, const PlanRoom& room, const PlanBox& bounds,
+                        units::Length top) {
+  OpenWaysUp out{
+      leader_rooms(plan, room, PlanBox{bounds.min_x, top, bounds.max_x, bounds.max_y}), {}, top};
+  for (const PlanPoint start : leader_starts(room, out.rooms.xs, out.rooms.ys)) {
+    if (start.y > top && !out.rooms.runs_over_floor(start, {start.x, top})) {
+      out.starts.push_back(start);
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -123,67 +326,48 @@ std::optional<LineItem> room_tag_leader(const Plan& plan, const PlanDrawItem& ta
   const auto* label = std::get_if<LabelItem>(&tag);
   const PlanRoom* room = label ? tagged_room(plan, *label) : nullptr;
   if (!room) return std::nullopt;
+  const std::optional<AimedLeaders> aimed = aimed_leaders(plan, *room, *label, scale);
+  if (!aimed) return std::nullopt;
   const PlanBox box = box_around(label->centre, label->half_width, label->half_height);
-  const RingChain floor = room_floor_chain(*room);
-  // A tag keeps its clearance (the smaller half size) off the walls, so
-  // the nearest it can come is the wall and that clearance away.
-  const units::Length clearance =
-      std::max<units::Length>(0, std::min(label->half_width, label->half_height));
-  const PlanBox beside =
-      grow_box(box, base::saturating_add(base::saturating_add(plan.wall_thickness, clearance),
-                                         scale_round_up(scale.num, scale.den, 11)));
-  const std::array<PlanPoint, 5> points{
-      label->centre, PlanPoint{beside.min_x, beside.min_y}, PlanPoint{beside.max_x, beside.min_y},
-      PlanPoint{beside.max_x, beside.max_y}, PlanPoint{beside.min_x, beside.max_y}};
-  if (any_point_in_rings(points, floor) || rings_meet_box(floor, beside)) return std::nullopt;
-  // The floor edge point nearest a point of the tag: the way from there to
-  // the room crosses none of the room's own edges before it.
-  const auto floor_point = [&](PlanPoint aim) {
-    std::optional<PlanPoint> on_floor;
-    base::u128 nearest = 0;
-    each_room_ring(*room, [&](const Ring& ring) {
-      for (std::size_t i = 0; i < ring.size(); ++i) {
-        const PlanPoint p = nearest_point_on_segment({ring[i], ring[(i + 1) % ring.size()]}, aim);
-        const base::u128 d = squared_length(held_difference(aim, p));
-        if (!on_floor || d < nearest) {
-          on_floor = p;
-          nearest = d;
-        }
-      }
-    });
-    return on_floor;
+  const auto leader_from = [&](PlanPoint start) {
+    return LineItem{start, clamped_into(box, start), class_mark_leader, shade_room_tag_leader};
   };
-  // Aimed from the tag's centre first, then from along its middle lines:
-  // the shortest of these that crosses no other text, else the first.
-  const units::Length quarter_x =
-      static_cast<units::Length>((static_cast<i128>(box.max_x) - box.min_x) / 4);
-  const std::array<PlanPoint, 7> aims{
-      label->centre,
-      PlanPoint{box.min_x, label->centre.y},
-      PlanPoint{base::saturating_add(box.min_x, quarter_x), label->centre.y},
-      PlanPoint{base::saturating_sub(box.max_x, quarter_x), label->centre.y},
-      PlanPoint{box.max_x, label->centre.y},
-      PlanPoint{label->centre.x, box.min_y},
-      PlanPoint{label->centre.x, box.max_y}};
-  std::optional<LineItem> first;
-  std::optional<LineItem> best;
-  base::u128 best_length = 0;
-  for (const PlanPoint aim : aims) {
-    const std::optional<PlanPoint> on_floor = floor_point(aim);
-    if (!on_floor) return std::nullopt;
-    const LineItem leader{*on_floor, clamped_into(box, *on_floor), class_mark_leader,
-                          shade_room_tag_leader};
-    if (!first) first = leader;
-    const bool crosses = std::any_of(labels.begin(), labels.end(), [&](const PlanBox& other) {
+  const auto crosses_text = [&](const LineItem& leader) {
+    return std::any_of(labels.begin(), labels.end(), [&](const PlanBox& other) {
       return segment_meets_box(other, leader.a, leader.b);
     });
+  };
+  // The shortest of the aimed ones that crosses no other text, else the
+  // first.
+  std::optional<LineItem> best;
+  base::u128 best_length = 0;
+  for (const LineItem& leader : *aimed) {
     const base::u128 length = squared_length(held_difference(leader.a, leader.b));
-    if (!crosses && (!best || length < best_length)) {
+    if (!crosses_text(leader) && (!best || length < best_length)) {
       best = leader;
       best_length = length;
     }
   }
-  return best ? best : first;
+  const LineItem chosen = best ? *best : aimed->front();
+  // A leader over another room reads as that room's: where this one runs
+  // over a floor, the shortest from the other starts along the room's
+  // edges that runs over none (nor over a text) is taken instead.
+  const LeaderRooms rooms =
+      leader_rooms(plan, *room, merge_boxes(bounds_of_room_rings(*room).value_or(box), box));
+  if (!rooms.runs_over_floor(chosen.a, chosen.b)) return chosen;
+  std::optional<LineItem> clear;
+  base::u128 clear_length = 0;
+  const auto consider = [&](const LineItem& leader) {
+    const base::u128 length = squared_length(held_difference(leader.a, leader.b));
+    if (clear && length >= clear_length) return;
+    if (rooms.runs_over_floor(leader.a, leader.b) || crosses_text(leader)) return;
+    clear = leader;
+    clear_length = length;
+  };
+  for (const LineItem& leader : *aimed) consider(leader);
+  for (const PlanPoint start : leader_starts(*room, rooms.xs, rooms.ys))
+    consider(leader_from(start));
+  return clear.value_or(chosen);
 }
 
 bool leader_ends_in_box(const PlanDrawItem& item, const PlanBox& box) {
@@ -316,6 +500,35 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
                                 base::saturating_mul(2, base::saturating_add(std::max(hw, hh), m)));
   }
   const auto grown_box = [&](PlanPoint c) { return grow_box(box_around(c, hw, hh), m); };
+  // The highest a spot of the column or the grid reaches: the open ways
+  // straight up from the room's edges are worked out to there, once, when
+  // a spot first needs one.
+  const units::Length top =
+      base::saturating_sub(y0, base::saturating_mul(column_candidates + grid_rows, q));
+  std::optional<OpenWaysUp> ways;
+  // A spot a leader could reach over no room: the tag needs none there, a
+  // leader aimed at it runs over none, or its box stands over one of the
+  // open ways up.
+  const auto reachable = [&](PlanPoint c) {
+    LabelItem moved = *label;
+    moved.centre = c;
+    const std::optional<AimedLeaders> aimed = aimed_leaders(plan_, room, moved, scale_);
+    if (!aimed) return true;
+    if (!ways) ways = open_ways_up(plan_, room, bounds, base::saturating_sub(top, hh));
+    if (std::any_of(aimed->begin(), aimed->end(), [&](const LineItem& leader) {
+          return !ways->rooms.runs_over_floor(leader.a, leader.b);
+        })) {
+      return true;
+    }
+    const PlanBox box = box_around(c, hw, hh);
+    return box.max_y >= ways->top &&
+           std::any_of(ways->starts.begin(), ways->starts.end(), [&](PlanPoint start) {
+             return start.x >= box.min_x && start.x <= box.max_x && start.y >= box.max_y;
+           });
+  };
+  // The first spot clear of everything that no leader could reach over no
+  // room: taken only when every spot is so.
+  std::optional<PlanPoint> unreached;
   // The first clear spot inside the tag's own room, and the first inside
   // another room: with no clear spot outside every room, the own room's
   // comes first, since a name in another room reads as that room's.
@@ -328,6 +541,10 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
     if (point_in_any_room(plan_, c)) {
       std::optional<PlanPoint>& fallback = point_in_room(room, c) ? own_fallback : other_fallback;
       if (!fallback) fallback = c;
+      return false;
+    }
+    if (!reachable(c)) {
+      if (!unreached) unreached = c;
       return false;
     }
     return true;
@@ -357,6 +574,7 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
        ring_spots({cx, bounds.min_y}, hw, hh, scale_, tag_rings, tag_ring_step)) {
     if (passes(spot)) return placed(spot);
   }
+  if (unreached) return placed(*unreached);
   return placed(own_fallback.value_or(other_fallback.value_or(PlanPoint{cx, y0})));
 }
 

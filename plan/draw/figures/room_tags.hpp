@@ -4,9 +4,13 @@
 // clear of every label and ring drawn, of every line and wall, and stands
 // outside every room. Where no such spot is found, a clear spot inside the
 // tag's own room comes before one inside another room, which would read as
-// that room's name. A tag set off its room keeps a leader line to it. Each
-// placed tag is appended before the next is placed, so later tags avoid
-// earlier ones and their leaders.
+// that room's name. A tag set off its room keeps a leader line to it, and
+// a spot no straight leader could reach without running over another room
+// is passed over while a later one can be reached (a leader aimed at it
+// runs over no room, or its box stands over an open way straight up from
+// the room); when none can, the first such spot is taken. Each placed tag
+// is appended before the next is placed, so later tags avoid earlier ones
+// and their leaders.
 //
 // Reads the plan and the list only; the wall test runs over a uniform grid
 // of the segments built once per tag, which answers exactly as testing
@@ -49,7 +53,13 @@ bool point_in_any_room(const Plan& plan, geom::PlanPoint point);
 // point nearest it, so it never crosses the tag's text. Of the leaders
 // from the floor points nearest the tag's centre and nearest points along
 // its middle lines, the shortest that crosses none of `texts` (the boxes
-// of the texts drawn before it), else the one from the centre's.
+// of the texts drawn before it), else the one from the centre's. Where
+// that one runs over a room's floor (edges counted; a room this one lies
+// over or under, as a flight over a hall, is not counted), the shortest
+// that runs over none and crosses no text is taken instead, of those and
+// of the ones from a corner of the room or from the middle of a piece of
+// its edge between the corner coordinates of the rooms near it (where a
+// way between two rooms opens); with none such, the first stays.
 // None when the box comes within the wall thickness, the tag's clearance
 // (the smaller of its half sizes) and 11 drawing units of the room's floor
 // (beside it, it reads as the room's), and for any item that is not a tag

@@ -18,9 +18,11 @@
 #include "layout/trials/rolls.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/handles.hpp"
+#include "plan/draw/basics/leader_fixtures.hpp"
 #include "plan/draw/composed/mark_layout.hpp"
 #include "plan/draw/figures/room_tags.hpp"
 #include "plan/edit/moves/stairs_edits.hpp"
+#include "plan/model/geometry.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/drag_snap.hpp"
 #include "plan/snap/snap_set.hpp"
@@ -1111,43 +1113,90 @@ TEST(PlanPainting, ZoomedOutANameSetOffItsRoomKeepsALeaderToIt) {
   EXPECT_GE(far_names, 4u);
 }
 
-// Every measured number of the list that a room-tag leader runs through.
-std::vector<std::string> numbers_on_leaders(const plan::draw::DrawList& items) {
+// The names of the rooms other than `own` whose floor the line runs over:
+// one of its points at each 64th of the way lies inside the floor, off
+// its edges.
+std::vector<std::string> rooms_crossed(const plan::Plan& plan, const plan::draw::LineItem& line,
+                                       plan::RoomRef own) {
   std::vector<std::string> out;
-  for (const plan::draw::PlanDrawItem& item : items) {
-    if (!plan::draw::is_room_tag_leader(item)) continue;
-    const auto& leader = std::get<plan::draw::LineItem>(item);
-    for (const plan::draw::PlanDrawItem& other : items) {
-      const auto* label = std::get_if<plan::draw::LabelItem>(&other);
-      if (!label || label->subject.code != plan::draw::subject_wall_length) continue;
-      const geom::PlanBox box =
-          plan::draw::box_around(label->centre, label->half_width, label->half_height);
-      if (plan::draw::segment_meets_box(box, leader.a, leader.b)) out.push_back(label->text);
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+      if (g == own.group && r == own.room) continue;
+      const plan::PlanRoom& room = plan.groups[g].rooms[r];
+      for (std::int64_t k = 1; k < 64; ++k) {
+        const geom::PlanPoint p{line.a.x + (line.b.x - line.a.x) * k / 64,
+                                line.a.y + (line.b.y - line.a.y) * k / 64};
+        bool on_edge = false;
+        plan::for_each_floor_ring(room, [&](std::span<const geom::PlanPoint> ring) {
+          on_edge = on_edge || plan::point_on_ring_edge(ring, p);
+        });
+        if (!on_edge && plan::room_floor_holds_point(room, p)) {
+          out.push_back(room.name);
+          break;
+        }
+      }
     }
   }
   return out;
 }
 
+TEST(PlanPainting, ZoomedOutALeaderRunsToItsNameOverNoOtherRoom) {
+  // Lopez zoomed out notch by notch: the names of the rooms below the
+  // Living, Dining and Kitchen are set off them. Each goes where its
+  // leader reaches it without running over another room: up the wall
+  // between two of the rooms above, or round beside them.
+  PaintHarness h(practice_editor("2026-06-22_whole-house.json"));
+  h.frame();
+  const plan::Plan& plan = h.screen.editor->plan;
+  std::size_t leaders = 0;
+  for (int notch = 0; notch < 8; ++notch) {
+    SCOPED_TRACE(notch);
+    const plan::draw::DrawList& items = canvas_caches(h.screen).painted.items;
+    for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+      for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+        const plan::draw::LabelItem* name = painted_name(items, {g, r});
+        if (!name) continue;
+        SCOPED_TRACE(name->text);
+        for (const plan::draw::LineItem& leader : painted_leaders_of(items, *name)) {
+          ++leaders;
+          EXPECT_EQ(rooms_crossed(plan, leader, {g, r}), std::vector<std::string>{});
+        }
+      }
+    }
+    h.ui.wheel = -1;
+    h.frame();
+    h.frame();
+  }
+  EXPECT_GE(leaders, 6u);
+}
+
 TEST(PlanPainting, AMeasuredNumberKeepsOffTheRoomTagLeaders) {
   // Lopez zoomed out notch by notch (the Hall's leader runs up over the
   // Living room), and Nguyen's hall with a new flight whose name goes up
-  // out of it: no wall length sits on a leader.
-  {
-    PaintHarness h(practice_editor("2026-06-22_whole-house.json"));
-    h.frame();
-    for (int notch = 0; notch < 7; ++notch) {
-      SCOPED_TRACE(notch);
-      EXPECT_EQ(numbers_on_leaders(canvas_caches(h.screen).painted.items),
-                std::vector<std::string>{});
-      h.ui.wheel = -1;
+  // out of it: no wall length, and with the carpet off no running number
+  // nor start's "0", sits on a leader.
+  for (const bool carpet : {true, false}) {
+    SCOPED_TRACE(carpet ? "wall lengths" : "numbers");
+    {
+      PaintHarness h(practice_editor("2026-06-22_whole-house.json"));
+      if (!carpet) carpet_off(h);
       h.frame();
-      h.frame();
+      for (int notch = 0; notch < 8; ++notch) {
+        SCOPED_TRACE(notch);
+        EXPECT_EQ(plan::draw::test::numbers_on_leaders(canvas_caches(h.screen).painted.items),
+                  std::vector<std::string>{});
+        h.ui.wheel = -1;
+        h.frame();
+        h.frame();
+      }
     }
+    PaintHarness h(practice_editor("2026-09-22_stairs-hall.json"));
+    if (!carpet) carpet_off(h);
+    h.frame();
+    ASSERT_TRUE(flight_over_the_hall(h));
+    EXPECT_EQ(plan::draw::test::numbers_on_leaders(canvas_caches(h.screen).painted.items),
+              std::vector<std::string>{});
   }
-  PaintHarness h(practice_editor("2026-09-22_stairs-hall.json"));
-  h.frame();
-  ASSERT_TRUE(flight_over_the_hall(h));
-  EXPECT_EQ(numbers_on_leaders(canvas_caches(h.screen).painted.items), std::vector<std::string>{});
 }
 
 }  // namespace

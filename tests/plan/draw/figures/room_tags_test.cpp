@@ -173,6 +173,63 @@ TEST(RoomTagLeader, ATagOffItsRoomLeadsBackToItsNearestFloorEdge) {
   EXPECT_EQ(room_tag_leader(plan, tag_for(4), unit_scale), std::nullopt);
 }
 
+TEST(RoomTagLeader, ALeaderTakesTheShortestWayOverNoOtherRoom) {
+  // The room 200 x 100 from (0, 300) below two rooms 150 deep, 95 and 90
+  // wide with a wall of 10 between them at x 95 … 105, the tag 40 wide far
+  // above them: a leader straight up from under the tag would cross the
+  // first of them.
+  const Plan plan =
+      plan_of({room_at(0, 300, 200, 100), room_at(0, 100, 95, 150), room_at(105, 100, 95, 150)});
+  struct Case {
+    const char* name;
+    PlanPoint centre;
+    std::vector<PlanBox> texts;
+    LineItem want;
+  };
+  const Case cases[] = {
+      // Up the wall between them, to the box's corner nearest it.
+      {"a way between them", {75, -300}, {}, LineItem{{100, 300}, {95, -295}, 11, 1}},
+      {"over the wall already", {100, -300}, {}, LineItem{{100, 300}, {100, -295}, 11, 1}},
+      // The way between them is as far as the tag can reach: none is
+      // left, and the leader goes straight up as before.
+      {"no way left", {40, -300}, {}, LineItem{{40, 300}, {40, -295}, 11, 1}},
+      // A text across the only way: straight up too.
+      {"a text across the way",
+       {75, -300},
+       {{90, 0, 110, 10}},
+       LineItem{{75, 300}, {75, -295}, 11, 1}},
+      // Beside the rooms: round them, from the room's corner.
+      {"round them", {-100, -300}, {}, LineItem{{0, 300}, {-80, -295}, 11, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LabelItem tag = tag_for(0);
+    tag.centre = c.centre;
+    EXPECT_EQ(room_tag_leader(plan, tag, unit_scale, c.texts), c.want);
+  }
+}
+
+TEST(RoomTagLeader, ATagFarOffGoesWhereALeaderReachesItOverNoOtherRoom) {
+  // The room 200 x 100 from (0, 300) right under two rooms 100 deep with a
+  // wall of 10 between them at x 145 … 155: the first spot clear of them,
+  // (100, 178), could only be reached over the first; seven steps right
+  // the tag's box reaches over the wall, and its leader runs up it.
+  const Plan plan =
+      plan_of({room_at(0, 300, 200, 100), room_at(0, 190, 145, 100), room_at(155, 190, 45, 100)});
+  RoomTagPlacer placer(plan, {}, unit_scale);
+  const PlacedRoomTag placed = placer.place_with_leader(tag_for(0));
+  EXPECT_EQ(centre_of(placed.tag), (PlanPoint{128, 178}));
+  EXPECT_EQ(placed.leader, (LineItem{{148, 300}, {148, 183}, 11, 1}));
+  EXPECT_EQ(place_room_tag(plan, {}, tag_for(0), unit_scale), placed.tag);
+  // With no wall between them, no spot above is reached: the tag goes
+  // round beside the room, where it needs no leader.
+  const Plan closed = plan_of({room_at(0, 300, 200, 100), room_at(0, 190, 200, 100)});
+  RoomTagPlacer beside(closed, {}, unit_scale);
+  const PlacedRoomTag round = beside.place_with_leader(tag_for(0));
+  EXPECT_EQ(round.leader, std::nullopt);
+  EXPECT_FALSE(point_in_any_room(closed, centre_of(round.tag)));
+}
+
 TEST(RoomTagLeader, ThePlacerAnswersAsOverTheListWithTheLeadersBefore) {
   // A label over the strip above the first room sends its tag 13 steps up,
   // where it needs a leader; the second tag is placed with it on the list.
