@@ -65,16 +65,15 @@ void append_texts(std::vector<std::string>& out, const std::vector<Note>& notes)
   for (const Note& note : notes) out.push_back(note.text);
 }
 
+JobSummary summary_lines(const job::Job& job, const plan::Plan& plan,
+                         const layout::CarpetLayout& whole, std::string_view printed,
+                         const job::Product* first, bool has_carpet);
+
 }  // namespace
 
 JobSummary job_summary(const job::Job& job, const plan::Plan& plan,
                        const layout::JobCarpetLayout& job_layout, std::string_view printed) {
-  const job::Product* first = nullptr;
-  if (job_layout.rolls.size() == 1) {
-    first = product_at(job, job_layout.rolls.front().product);
-  } else if (job.layout) {
-    first = job::first_roll_product(*job.layout);
-  }
+  const job::Product* first = summary_first_product(job, job_layout);
   JobSummary summary = job_summary_lines(job, plan, job_layout.whole, printed, first);
   if (job_layout.rolls.size() == 1 && first)
     summary.carpet_product = job_layout.rolls.front().product;
@@ -111,11 +110,34 @@ JobSummary job_summary(const job::Job& job, const plan::Plan& plan,
   return summary;
 }
 
+JobSummary job_summary_not_laid(const job::Job& job, const plan::Plan& plan,
+                                const layout::JobCarpetLayout& not_laid) {
+  const job::Product* first = summary_first_product(job, not_laid);
+  JobSummary summary =
+      summary_lines(job, plan, not_laid.whole, "", first, plan.carpet_on && plan.carpeted_sf > 0);
+  if (not_laid.rolls.size() == 1 && first) summary.carpet_product = not_laid.rolls.front().product;
+  return summary;
+}
+
 JobSummary job_summary_lines(const job::Job& job, const plan::Plan& plan,
                              const layout::CarpetLayout& whole, std::string_view printed,
                              const job::Product* first) {
+  return summary_lines(job, plan, whole, printed, first, plan.carpet_on && some_room_laid(whole));
+}
+
+const job::Product* summary_first_product(const job::Job& job,
+                                          const layout::JobCarpetLayout& job_layout) {
+  if (job_layout.rolls.size() == 1) return product_at(job, job_layout.rolls.front().product);
+  return job.layout ? job::first_roll_product(*job.layout) : nullptr;
+}
+
+namespace {
+
+JobSummary summary_lines(const job::Job& job, const plan::Plan& plan,
+                         const layout::CarpetLayout& whole, std::string_view printed,
+                         const job::Product* first, bool has_carpet) {
   JobSummary s;
-  s.has_carpet = plan.carpet_on && some_room_laid(whole);
+  s.has_carpet = has_carpet;
 
   s.title = plan::job_title(job).title;
   const std::string case_title = plan::job_case_title(job.case_text);
@@ -221,6 +243,8 @@ JobSummary job_summary_lines(const job::Job& job, const plan::Plan& plan,
   }
   return s;
 }
+
+}  // namespace
 
 SummaryRoll summary_roll(const job::Job& job, const layout::RollLayout& roll) {
   const layout::CarpetLayout& layout = roll.layout;

@@ -107,6 +107,19 @@ JobSummary job_summary_lines(const job::Job& job, const plan::Plan& plan,
                              const layout::CarpetLayout& whole, std::string_view printed,
                              const job::Product* first);
 
+// The summary of a job whose carpet couldn't be laid out, from its groups
+// with nothing laid (`rolls` and `whole` as lay_out_carpets would give
+// them, without rooms): what needs no layout reads as a laid-out carpet
+// gives it, carpet counted on when the plan has it on and some room takes
+// it; the carpet's figures stay empty and `rolls` too.
+JobSummary job_summary_not_laid(const job::Job& job, const plan::Plan& plan,
+                                const layout::JobCarpetLayout& not_laid);
+
+// The product the single-carpet texts name: the one group's product, else
+// the job's first roll product (none without either).
+const job::Product* summary_first_product(const job::Job& job,
+                                          const layout::JobCarpetLayout& job_layout);
+
 SummaryRoll summary_roll(const job::Job& job, const layout::RollLayout& roll);
 
 }  // namespace plyfold::report

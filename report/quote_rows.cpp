@@ -14,11 +14,13 @@
 #include "job/derived/lookup_words.hpp"
 #include "job/derived/number_words.hpp"
 #include "job/derived/room_product.hpp"
+#include "report/carpet_words.hpp"
 #include "report/held_counts.hpp"
 #include "report/layout_product.hpp"
 #include "report/order_words.hpp"
 #include "report/quote_builders.hpp"
 #include "report/quote_lines.hpp"
+#include "units/length.hpp"
 
 namespace plyfold::report {
 namespace {
@@ -116,49 +118,89 @@ void customer_rows(std::vector<QuoteRow>& rows, const job::Job& job) {
                           "No address yet"));
 }
 
+// A carpet group's carpet to order, when it was laid out.
+struct CarpetOrder {
+  std::string area_sy;
+  std::string hint;
+};
+
+// One carpet group's rows under keys beginning with `prefix` ("" for the
+// job's one group, "roll <n> " for each of several): its name, its
+// product's own rows and its carpet to order. Without an order (the carpet
+// couldn't be laid out) that row shows no figure and copies nothing.
+void carpet_group_rows(std::vector<QuoteRow>& rows, const std::string& prefix,
+                       const job::Product* product, std::string missing, std::string name_hint,
+                       const std::optional<CarpetOrder>& order,
+                       const std::optional<std::string>& note) {
+  QuoteRow name = name_row(prefix + "product", product, std::move(missing),
+                           QuoteFix{QuoteFixKind::pick_product, 0}, QuoteSection::carpet);
+  name.hint = std::move(name_hint);
+  rows.push_back(std::move(name));
+  product_rows(
+      rows, product, [&prefix](std::string_view word) { return prefix + carpet_row_key(word); },
+      QuoteSection::carpet);
+  QuoteRow sy = figure_row(prefix + "sy", "Carpet to order", order ? order->area_sy : "", "SY",
+                           QuoteSection::carpet);
+  if (order) {
+    sy.hint = order->hint;
+    sy.note = note;
+  } else {
+    sy.copy.reset();
+  }
+  rows.push_back(std::move(sy));
+}
+
+std::string roll_prefix(std::uint64_t n) { return "roll " + std::to_string(n) + " "; }
+
 void several_rolls_rows(std::vector<QuoteRow>& rows, const job::Job& job, const JobSummary& summary,
                         const std::optional<std::string>& note) {
-  const QuoteFix pick{QuoteFixKind::pick_product, 0};
   for (const SummaryRoll& roll : summary.rolls) {
-    const std::uint64_t n = roll.group.value_or(0);
-    const job::Product* product = product_at(job, roll.group);
-    const std::string prefix = "roll " + std::to_string(n) + " ";
-    QuoteRow name = name_row(prefix + "product", product, roll.name + ": no name yet", pick,
-                             QuoteSection::carpet);
-    name.hint = roll_hint(roll.roll_width, roll.pattern_words);
-    rows.push_back(std::move(name));
-    product_rows(
-        rows, product, [n](std::string_view word) { return roll_row_key(n, word); },
-        QuoteSection::carpet);
-    QuoteRow sy =
-        figure_row(prefix + "sy", "Carpet to order", roll.area_sy, "SY", QuoteSection::carpet);
     std::string hint = roll.name + ": " + roll.length_to_order + " off a " + roll.roll_width +
                        " roll, " + roll.cuts + ".";
     add_waste_words(hint, roll.waste);
-    sy.hint = std::move(hint);
-    sy.note = note;
-    rows.push_back(std::move(sy));
+    carpet_group_rows(rows, roll_prefix(roll.group.value_or(0)), product_at(job, roll.group),
+                      roll.name + ": no name yet", roll_hint(roll.roll_width, roll.pattern_words),
+                      CarpetOrder{roll.area_sy, std::move(hint)}, note);
   }
+}
+
+// The product of the summary's figures: its one carpet group's, not merely
+// the job's first carpet.
+const job::Product* single_carpet_product(const job::Job& job, const JobSummary& summary) {
+  return summary.carpet_product ? product_at(job, summary.carpet_product)
+         : job.layout           ? job::first_roll_product(*job.layout)
+                                : nullptr;
 }
 
 void one_roll_rows(std::vector<QuoteRow>& rows, const job::Job& job, const JobSummary& summary,
                    const std::optional<std::string>& note) {
-  // The summary's figures are its one carpet group's: name that group's
-  // product, not merely the job's first carpet.
-  const job::Product* product = summary.carpet_product ? product_at(job, summary.carpet_product)
-                                : job.layout           ? job::first_roll_product(*job.layout)
-                                                       : nullptr;
-  QuoteRow name = name_row("product", product, "No product picked yet",
-                           QuoteFix{QuoteFixKind::pick_product, 0}, QuoteSection::carpet);
-  name.hint = roll_hint(summary.roll_width, summary.pattern_words);
-  rows.push_back(std::move(name));
-  product_rows(rows, product, carpet_row_key, QuoteSection::carpet);
-  QuoteRow sy = figure_row("sy", "Carpet to order", summary.area_sy, "SY", QuoteSection::carpet);
   std::string hint = summary.length_to_order + " off a " + summary.roll_width + " roll.";
   add_waste_words(hint, summary.waste);
-  sy.hint = std::move(hint);
-  sy.note = note;
-  rows.push_back(std::move(sy));
+  carpet_group_rows(rows, "", single_carpet_product(job, summary), "No product picked yet",
+                    roll_hint(summary.roll_width, summary.pattern_words),
+                    CarpetOrder{summary.area_sy, std::move(hint)}, note);
+}
+
+// The carpet's rows when it couldn't be laid out, group by group as a
+// layout would give them, each without its order's figure.
+void not_laid_carpet_rows(std::vector<QuoteRow>& rows, const job::Job& job,
+                          const JobSummary& summary, std::span<const layout::RollLayout> rolls) {
+  if (rolls.size() < 2) {
+    carpet_group_rows(rows, "", single_carpet_product(job, summary), "No product picked yet",
+                      roll_hint(summary.roll_width, summary.pattern_words), std::nullopt,
+                      std::nullopt);
+    return;
+  }
+  for (const layout::RollLayout& roll : rolls) {
+    const job::Product* product = product_at(job, roll.product);
+    const units::Length width = roll.layout.rules.roll;
+    carpet_group_rows(
+        rows, roll_prefix(roll.product.value_or(0)), product,
+        carpet_name(job, roll.product ? std::optional<std::size_t>(*roll.product) : std::nullopt) +
+            ": no name yet",
+        roll_hint(units::length_text_whole_inches(width), pattern_match_text(product, width)),
+        std::nullopt, std::nullopt);
+  }
 }
 
 std::string_view laid_word(const HardOrderLine& line) {
@@ -433,13 +475,14 @@ std::vector<QuoteRow> build_quote_rows(const job::Job& job, const JobSummary& su
   return rows;
 }
 
-std::vector<QuoteRow> quote_rows_needing_no_layout(const job::Job& job, JobSummary summary,
-                                                   bool carpet_on) {
+std::vector<QuoteRow> quote_rows_needing_no_layout(const job::Job& job, const JobSummary& summary,
+                                                   std::span<const layout::RollLayout> rolls) {
   std::vector<QuoteRow> rows;
   customer_rows(rows, job);
+  if (summary.has_carpet) not_laid_carpet_rows(rows, job, summary, rolls);
   for (const HardOrderLine& line : summary.hard_lines) hard_line_rows(rows, job, line);
-  summary.has_carpet = carpet_on;
   counted_rows(rows, summary);
+  room_rows(rows, summary);
   return rows;
 }
 

@@ -11,11 +11,13 @@
 // the value, the fix to offer. Pure; any thread.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "job/job.hpp"
+#include "layout/nesting/records.hpp"
 #include "report/job_summary.hpp"
 
 namespace plyfold::report {
@@ -70,13 +72,15 @@ std::string quote_title_text(const std::optional<std::string>& program);
 std::vector<QuoteRow> build_quote_rows(const job::Job& job, const JobSummary& summary,
                                        std::optional<std::string> note);
 
-// The rows that need no carpet layout, for a plan whose carpet couldn't
-// be laid out: the customer's, every hard-surface line's and the counted
-// ones (stairs, tack strip and base, floor), from a summary made without
-// a layout. `carpet_on` names the tack strip with the base as a laid-out
-// carpet would; no carpet row is made.
-std::vector<QuoteRow> quote_rows_needing_no_layout(const job::Job& job, JobSummary summary,
-                                                   bool carpet_on);
+// The rows of a job whose carpet couldn't be laid out, from its summary
+// without a layout (job_summary_not_laid) and its carpet groups with
+// nothing laid (`rolls`): every row that needs no layout as build_quote_rows
+// gives it once laid out (the customer's, the hard surface's, the counted
+// ones, the rooms'), and, when the summary has carpet, each group's name
+// and product rows under the keys a layout gives them, with its carpet to
+// order showing no figure and copying nothing.
+std::vector<QuoteRow> quote_rows_needing_no_layout(const job::Job& job, const JobSummary& summary,
+                                                   std::span<const layout::RollLayout> rolls);
 
 // A figure's copy: the unit (two bytes or more of text) taken off the end,
 // then blanks trimmed. "45.67 SY" with "SY" gives "45.67"; a text without

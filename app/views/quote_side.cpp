@@ -72,9 +72,14 @@ std::optional<std::string> today_mark(bool on, std::string_view today) {
   return std::string(today.substr(0, std::min<std::size_t>(today.size(), 10)));
 }
 
-// The carpet couldn't be laid out: the rows that need no layout still
-// show, made from the plan as it is, and the carpet's and rooms' rows of
-// the last layout stay (muted, "Not laid out").
+bool laid_carpet_figure(const report::QuoteRow& row) {
+  return row.section == report::QuoteSection::carpet && row.figure && row.copy;
+}
+
+// The carpet couldn't be laid out: every row that needs no layout still
+// shows, made from the plan as it is, with the carpet's groups not laid.
+// Figures of the last layout, if one was laid, stand in for those carpet
+// rows (muted, "Not laid out"), so what was quoted stays in view.
 void keep_rows_without_layout(screen::JobScreen& screen, const job::ResolvedSettings& settings) {
   screen::QuoteRowsCache& cache = screen.quote_rows;
   if (cache.rows && cache.without_layout && cache.change_count == screen.editor->change_count &&
@@ -82,12 +87,12 @@ void keep_rows_without_layout(screen::JobScreen& screen, const job::ResolvedSett
     return;
   }
   std::vector<report::QuoteRow> rows = screen::quote_rows_without_layout(*screen.editor);
-  if (cache.rows) {
+  if (cache.rows && std::ranges::any_of(*cache.rows, laid_carpet_figure)) {
+    std::erase_if(rows, [](const report::QuoteRow& row) {
+      return row.section == report::QuoteSection::carpet;
+    });
     for (const report::QuoteRow& row : *cache.rows) {
-      if (row.section == report::QuoteSection::carpet ||
-          row.section == report::QuoteSection::rooms) {
-        rows.push_back(row);
-      }
+      if (row.section == report::QuoteSection::carpet) rows.push_back(row);
     }
   }
   cache.rows = std::make_shared<const std::vector<report::QuoteRow>>(std::move(rows));

@@ -152,6 +152,14 @@ LayoutRules layout_rules(const std::optional<job::Layout>& layout, bool only_sta
   return rules;
 }
 
+bool carpet_only_stairs(const plan::Plan& plan, std::span<const solve::SolvedFlight> flights,
+                        const std::optional<job::Layout>& layout) {
+  const bool any_flight = std::ranges::any_of(flights, [&](const solve::SolvedFlight& flight) {
+    return job::room_carpeted(layout, flight.id);
+  });
+  return only_stairs_of(plan, layout, any_flight);
+}
+
 std::vector<solve::SolvedFlight> carpeted_flights(std::span<const solve::SolvedFlight> flights,
                                                   const std::optional<job::Layout>& layout) {
   std::vector<solve::SolvedFlight> out;
@@ -254,7 +262,7 @@ CarpetDraft lay_out_rooms(const plan::Plan& plan, std::span<const solve::SolvedF
                           ShiftCosts costs) {
   const std::vector<solve::SolvedFlight> carpeted = carpeted_flights(flights, layout);
   CarpetDraft draft;
-  draft.only_stairs = only_stairs_of(plan, layout, !carpeted.empty());
+  draft.only_stairs = carpet_only_stairs(plan, flights, layout);
   draft.rules = layout_rules(layout, draft.only_stairs, settings);
   const LayoutRules& rules = draft.rules;
   const bool repeat = rules.length_repeat > 0;

@@ -84,6 +84,11 @@ PlanPoint pattern_reference_point(const plan::Plan& plan, const plan::PlanGroup&
 std::vector<solve::SolvedFlight> carpeted_flights(std::span<const solve::SolvedFlight> flights,
                                                   const std::optional<job::Layout>& layout);
 
+// Whether the carpet the layout gives is stairs alone: no carpeted room
+// that is not a flight, and some carpeted flight.
+bool carpet_only_stairs(const plan::Plan& plan, std::span<const solve::SolvedFlight> flights,
+                        const std::optional<job::Layout>& layout);
+
 // No other carpeted room of the room's group set (the unplaced groups
 // sharing its start, or every other kind of group) takes the same product.
 bool room_carpet_unshared(const plan::Plan& plan, const std::optional<job::Layout>& layout,

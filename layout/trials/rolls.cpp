@@ -6,6 +6,7 @@
 #include "base/arith.hpp"
 #include "job/derived/palette.hpp"
 #include "job/derived/room_product.hpp"
+#include "layout/drafts/carpet_draft.hpp"
 #include "layout/trials/lib.hpp"
 
 namespace plyfold::layout {
@@ -28,6 +29,32 @@ bool in_group(const job::Layout& layout, const std::string& id, std::uint64_t pr
 
 void rewrite_prefix(std::string& text, const std::string& from, const std::string& to) {
   if (text.starts_with(from)) text = to + text.substr(from.size());
+}
+
+// One carpet group: the product it is laid for and the job's layout as
+// that group is laid out by.
+struct RollGroup {
+  std::optional<std::uint64_t> product;
+  std::optional<job::Layout> layout;
+};
+
+// The groups in the order they are laid out: the whole job as one when no
+// roll product is taken or the first roll product alone is, else one group
+// for each roll product some carpeted room takes.
+std::vector<RollGroup> roll_groups(const plan::Plan& plan,
+                                   std::span<const solve::SolvedFlight> flights,
+                                   const std::optional<job::Layout>& layout) {
+  const std::vector<std::uint64_t> groups = carpet_groups(plan, flights, layout);
+  const std::optional<std::uint64_t> first_roll = first_roll_index(layout);
+  if (groups.empty() || (groups.size() == 1 && first_roll && groups.front() == *first_roll)) {
+    return {RollGroup{first_roll, layout}};
+  }
+  const std::vector<std::string> ids = plan_room_ids(plan, flights);
+  std::vector<RollGroup> out;
+  for (const std::uint64_t product : groups) {
+    out.push_back({product, layout_for_product(*layout, ids, product)});
+  }
+  return out;
 }
 
 }  // namespace
@@ -123,26 +150,30 @@ JobCarpetLayout lay_out_carpets(const plan::Plan& plan,
                                 std::span<const solve::SolvedFlight> flights,
                                 const std::optional<job::Layout>& layout,
                                 const job::ResolvedSettings& settings, std::uint64_t threads) {
-  const std::vector<std::uint64_t> groups = carpet_groups(plan, flights, layout);
-  const std::optional<std::uint64_t> first_roll = first_roll_index(layout);
   JobCarpetLayout out;
-  if (groups.empty() || (groups.size() == 1 && first_roll && groups.front() == *first_roll)) {
-    CarpetLayout carpet = lay_out_carpet(plan, flights, layout, settings, threads);
-    out.rolls.push_back({first_roll, carpet});
-    out.whole = std::move(carpet);
-    return out;
-  }
-  const std::vector<std::string> ids = plan_room_ids(plan, flights);
   std::uint64_t laid = 0;
-  for (const std::uint64_t product : groups) {
-    const std::optional<job::Layout> group = layout_for_product(*layout, ids, product);
+  for (const RollGroup& group : roll_groups(plan, flights, layout)) {
     CarpetLayout carpet =
-        renumber_rooms(lay_out_carpet(plan, flights, group, settings, threads), laid);
+        renumber_rooms(lay_out_carpet(plan, flights, group.layout, settings, threads), laid);
     laid += carpet.rooms.size();
-    out.rolls.push_back({product, std::move(carpet)});
+    out.rolls.push_back({group.product, std::move(carpet)});
   }
   out.whole = join_layouts(out.rolls);
   return out;
+}
+
+std::vector<RollLayout> carpet_rolls_not_laid(const plan::Plan& plan,
+                                              std::span<const solve::SolvedFlight> flights,
+                                              const std::optional<job::Layout>& layout,
+                                              const job::ResolvedSettings& settings) {
+  std::vector<RollLayout> rolls;
+  for (const RollGroup& group : roll_groups(plan, flights, layout)) {
+    RollLayout roll{group.product, {}};
+    roll.layout.only_stairs = carpet_only_stairs(plan, flights, group.layout);
+    roll.layout.rules = layout_rules(group.layout, roll.layout.only_stairs, settings);
+    rolls.push_back(std::move(roll));
+  }
+  return rolls;
 }
 
 }  // namespace trials

@@ -32,6 +32,14 @@ JobCarpetLayout lay_out_carpets(const plan::Plan& plan,
                                 const std::optional<job::Layout>& layout,
                                 const job::ResolvedSettings& settings, std::uint64_t threads = 0);
 
+// The groups lay_out_carpets lays out, in its order, each with its
+// product and the rules it is laid out by, and nothing laid: what is known
+// of the carpet without a layout.
+std::vector<RollLayout> carpet_rolls_not_laid(const plan::Plan& plan,
+                                              std::span<const solve::SolvedFlight> flights,
+                                              const std::optional<job::Layout>& layout,
+                                              const job::ResolvedSettings& settings);
+
 // The indexes, ascending, of the roll products some carpeted room takes;
 // none without a layout.
 std::vector<std::uint64_t> carpet_groups(const plan::Plan& plan,

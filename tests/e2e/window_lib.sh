@@ -96,7 +96,9 @@
 # read of that job until the file exists; PLYFOLD_TEST_HOLD_MOVE=<file> lets
 # the jobs folder's move copy as many files as the number the file holds;
 # PLYFOLD_TEST_HOLD_TOASTS=<file> keeps the job screen's messages on show
-# while the file exists.
+# while the file exists; PLYFOLD_TEST_FAIL_LAYOUT=<file> makes the job
+# screen's carpet layout stop on an error ("the layout failed") while the
+# file exists.
 #
 # Moving a script onto these: its own start (the program started, the
 # window searched, the guide skipped) becomes fresh, the files laid, then

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "app/os/env.hpp"
 #include "app/os/panic_hook.hpp"
 #include "app/screen/actions/carpet_commands.hpp"
 #include "app/screen/actions/strip_rolls.hpp"
@@ -43,7 +47,18 @@ bool applied_fits(const JobScreen& screen, std::uint64_t revision,
          applied->rules.settings == settings;
 }
 
+// A check of the real window makes the job screen's layout stop on an
+// error, as a failing search would, while the file that
+// PLYFOLD_TEST_FAIL_LAYOUT names exists.
+bool layout_failure_held() {
+  static const std::optional<std::string> file =
+      os::process_env().non_empty("PLYFOLD_TEST_FAIL_LAYOUT");
+  std::error_code ec;
+  return file && std::filesystem::exists(*file, ec);
+}
+
 layout::JobCarpetLayout real_lay_out(const LayoutInputs& inputs) {
+  if (layout_failure_held()) throw std::runtime_error("the layout failed");
   return layout::lay_out_carpets(inputs.plan, inputs.flights, inputs.layout, inputs.settings);
 }
 

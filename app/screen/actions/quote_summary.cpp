@@ -1,9 +1,9 @@
 #include "app/screen/actions/quote_summary.hpp"
 
 #include <string>
-#include <utility>
 
 #include "app/screen/actions/carpet_layout.hpp"
+#include "layout/trials/rolls.hpp"
 
 namespace plyfold::app::screen {
 inline namespace actions {
@@ -28,11 +28,14 @@ std::vector<report::QuoteRow> quote_rows_for_job(const plan::PlanEditor& editor,
 
 std::vector<report::QuoteRow> quote_rows_without_layout(const plan::PlanEditor& editor) {
   const LayoutInputs inputs = layout_inputs_now(editor);
-  layout::JobCarpetLayout none;
-  none.whole.rules.settings = inputs.settings;
-  report::JobSummary summary = report::job_summary(editor.job, inputs.plan, none, "");
-  const bool carpet_on = inputs.plan.carpet_on && inputs.plan.carpeted_sf > 0;
-  return report::quote_rows_needing_no_layout(editor.job, std::move(summary), carpet_on);
+  layout::JobCarpetLayout not_laid;
+  not_laid.rolls =
+      layout::carpet_rolls_not_laid(inputs.plan, inputs.flights, inputs.layout, inputs.settings);
+  not_laid.whole = layout::join_layouts(not_laid.rolls);
+  not_laid.whole.rules.settings = inputs.settings;
+  const report::JobSummary summary =
+      report::job_summary_not_laid(editor.job, inputs.plan, not_laid);
+  return report::quote_rows_needing_no_layout(editor.job, summary, not_laid.rolls);
 }
 
 }  // namespace actions

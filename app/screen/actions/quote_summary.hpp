@@ -26,9 +26,9 @@ std::optional<report::JobSummary> job_summary_for_quote(JobScreen& screen);
 std::vector<report::QuoteRow> quote_rows_for_job(const plan::PlanEditor& editor,
                                                  const report::JobSummary& summary);
 
-// The rows that need no carpet layout, from the plan as it is, when the
-// carpet couldn't be laid out: the customer's, the hard surface's and the
-// counted ones (report::quote_rows_needing_no_layout).
+// The rows of the plan as it is when its carpet couldn't be laid out:
+// every row that needs no layout, and the carpet's groups with nothing
+// laid (report::quote_rows_needing_no_layout).
 std::vector<report::QuoteRow> quote_rows_without_layout(const plan::PlanEditor& editor);
 
 }  // namespace actions

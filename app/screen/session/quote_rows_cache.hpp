@@ -24,9 +24,9 @@ struct QuoteRowsCache {
   // No carpet layout fits the plan yet: the rows (if any) are the last
   // ones, and they are built again once the background run arrives.
   bool updating = false;
-  // The carpet couldn't be laid out: the rows that need no layout were
-  // made from the plan as it is (for change_count and settings), with
-  // the carpet's and the rooms' rows of the last layout, if any, kept.
+  // The carpet couldn't be laid out: the rows were made from the plan as
+  // it is (for change_count and settings), with the carpet's rows of the
+  // last layout, if one was laid, kept.
   bool without_layout = false;
   std::uint64_t builds = 0;  // how many times rows were built
 };

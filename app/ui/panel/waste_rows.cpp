@@ -400,7 +400,9 @@ bool form_toggle_button(FrameContext& ctx, const UiLook& look, const ThemeColors
                         std::string_view caption, std::string_view key) {
   const Response r = frameless_text_button(ctx, look.font(look.text.body), colors.accent, caption,
                                            id("form button", key));
-  with_hover_help(ctx, r, form_button_tip(key), look.font(look.text.small));
+  // Over its row: under it the section shows its own text (the notes, the
+  // form's note), which the help must leave in view.
+  with_hover_help_above(ctx, r, form_button_tip(key), look.font(look.text.small));
   return r.clicked;
 }
 

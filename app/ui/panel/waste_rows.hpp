@@ -183,7 +183,7 @@ std::optional<std::string> carton_count_cell(FrameContext& ctx, const UiLook& lo
 // The hover help of a form button, by its key.
 std::string_view form_button_tip(std::string_view key);
 // The caption in `body` and `accent` as a small text button, its hover the
-// key's tip. True when clicked.
+// key's tip, shown over the button's row. True when clicked.
 bool form_toggle_button(FrameContext& ctx, const UiLook& look, const ThemeColors& colors,
                         std::string_view caption, std::string_view key);
 // The caption in `strong` and `ink` at the left, the form button at the

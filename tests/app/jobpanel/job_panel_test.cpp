@@ -344,6 +344,56 @@ TEST_F(JobPanelDrawn, TheEmptyNotesBlockKeepsInsideItsAreaUpTo360) {
   }
 }
 
+// A section heading's form button keeps its hover help off what the
+// section shows under the heading: the notes form's own note, the notes.
+// The panel stands at the window's right edge, as on the job screen, so
+// the help is held inside the window over the panel's text.
+TEST_F(JobPanelDrawn, AFormButtonsHelpLeavesItsSectionsTextInView) {
+  ui.screen.right = 1000 + width + 12;
+  struct Case {
+    std::string_view name;
+    bool notes_open;
+    std::string_view button, help, text;
+  };
+  const Case cases[] = {
+      {"the notes form's Done", true, "Done", "Keep the notes and close the box",
+       "Printed on the installation summary. One note a line."},
+      {"the notes' Edit", false, "Edit", "Change the notes that print for the installer",
+       "Gate code 4411: the side gate, by the garage"},
+  };
+  plan::edit::set_job_notes(*js.editor, {"Gate code 4411: the side gate, by the garage"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    js.notes_form_open = c.notes_open;
+    frame();
+    frame();
+    // The notes' heading is the panel's last: its button is the last of
+    // that caption (the customer's row has an Edit of its own).
+    const ui::AccessNode* button = last_node(AccessRole::button, c.button);
+    ASSERT_NE(button, nullptr);
+    const ui::Rect at = button->rect;
+    ui.move_to((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+    std::optional<ui::Rect> help;
+    std::optional<ui::Rect> text;
+    for (int i = 0; i < 40; ++i) {
+      frame();
+      help.reset();
+      for (const ui::AccessNode& n : ui.ctx.log) {
+        if (n.role == AccessRole::tooltip && n.label == c.help) help = n.rect;
+      }
+    }
+    if (const ui::AccessNode* shown = node(AccessRole::label, c.text)) text = shown->rect;
+    ASSERT_TRUE(help) << "no help over " << c.button;
+    ASSERT_TRUE(text);
+    const bool covers = help->left < text->right && text->left < help->right &&
+                        help->top < text->bottom && text->top < help->bottom;
+    EXPECT_FALSE(covers) << "the help from " << help->top << " to " << help->bottom << " covers \""
+                         << c.text << "\" from " << text->top << " to " << text->bottom;
+    ui.move_to(0, 0);
+    frame();
+  }
+}
+
 // The empty notes field's hint wraps inside the field, not cut at its edge.
 TEST_F(JobPanelDrawn, TheNotesHintWrapsInsideTheField) {
   plan::edit::set_job_notes(*js.editor, {});

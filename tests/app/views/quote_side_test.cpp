@@ -613,56 +613,94 @@ TEST(QuoteSidePanel, ALayoutThatFailsIsSaidWithTryAgainAndItsFiguresAreNotOffere
   EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::button, "Try again"));
 }
 
-// The very first layout of the job fails: the rows that need no layout
-// (the customer's, the hard surface's, the counted ones) show as they do
-// once it is laid out, with the sentence and Try again over them, and no
-// carpet figure is offered.
-TEST(QuoteSidePanel, WhenTheFirstLayoutFailsTheRowsThatNeedNoLayoutShow) {
-  std::vector<report::QuoteRow> laid_out;
-  {
-    Fixture ok;
-    ok.screen.editor = screen::editor_from_job(test::two_rolls_job(), job::Settings{}).editor;
-    ok.screen.layout_hooks.lay_out = [](const screen::LayoutInputs& inputs) {
-      return layout::lay_out_carpets(inputs.plan, inputs.flights, inputs.layout, inputs.settings,
-                                     1);
+// The very first layout of the job fails. Every row that needs no layout
+// shows as it does once the carpet is laid out: the customer's, the hard
+// surface's, the counted ones and the rooms'. The carpet's rows stand under
+// the keys a layout gives them, with the sentence and Try again over them,
+// muted "Not laid out" and offered for no copy, as after a later edit's
+// layout failed. Two rolls, one carpet with a hard surface, and stairs.
+TEST(QuoteSidePanel, WhenTheFirstLayoutFailsEveryRowShowsAndTheCarpetsAreNotLaidOut) {
+  struct Case {
+    std::string_view name;
+    std::function<job::Job()> job;
+  };
+  const auto sample = [](std::string_view name) {
+    return [name] {
+      const screen::EditorResult opened = opened_sample(name);
+      EXPECT_TRUE(opened.editor);
+      return opened.editor ? opened.editor->job : job::Job{};
     };
-    ok.lay_out();
-    ASSERT_TRUE(quote_numbers_cached(ok.screen));
-    for (const report::QuoteRow& row : *quote_numbers_cached(ok.screen)) {
-      if (row.section != report::QuoteSection::carpet &&
-          row.section != report::QuoteSection::rooms) {
-        laid_out.push_back(row);
+  };
+  const Case cases[] = {{"two rolls", [] { return test::two_rolls_job(); }},
+                        {"whole house", sample("2026-06-22_whole-house.json")},
+                        {"stairs and hall", sample("2026-09-22_stairs-hall.json")}};
+  const std::string said =
+      "The carpet couldn't be laid out: the layout stopped on an error (the layout failed).";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<report::QuoteRow> laid_out;
+    {
+      Fixture ok;
+      ok.screen.editor = screen::editor_from_job(c.job(), job::Settings{}).editor;
+      ASSERT_TRUE(ok.screen.editor);
+      ok.screen.layout_hooks.lay_out = [](const screen::LayoutInputs& inputs) {
+        return layout::lay_out_carpets(inputs.plan, inputs.flights, inputs.layout, inputs.settings,
+                                       1);
+      };
+      ok.lay_out();
+      ASSERT_TRUE(quote_numbers_cached(ok.screen));
+      laid_out = *quote_numbers_cached(ok.screen);
+    }
+    ASSERT_TRUE(std::ranges::any_of(laid_out, [](const report::QuoteRow& row) {
+      return row.section == report::QuoteSection::carpet && row.figure && row.copy;
+    }));
+
+    Fixture f;
+    f.screen.editor = screen::editor_from_job(c.job(), job::Settings{}).editor;
+    f.screen.layout_hooks.lay_out = [](const screen::LayoutInputs&) -> layout::JobCarpetLayout {
+      throw std::runtime_error("the layout failed");
+    };
+    ui::test::UiHarness h;
+    RecordingHost host;
+    const auto body = quote_panel_body(h, f.screen, host);
+    h.frame(body);
+    f.join();
+    h.frame(body);
+    h.frame(body);
+    ASSERT_TRUE(h.ctx.find_node(ui::AccessRole::label, said));
+    EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::button, "Try again"));
+    ASSERT_TRUE(f.screen.quote_rows.rows) << "rows, though the carpet wasn't laid out";
+    const std::vector<report::QuoteRow>& shown = *f.screen.quote_rows.rows;
+    ASSERT_EQ(shown.size(), laid_out.size());
+    const auto logged = [&](ui::UiId id) {
+      return std::ranges::find(h.ctx.log, id, &ui::AccessNode::id) != h.ctx.log.end();
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const report::QuoteRow& row = shown[i];
+      const report::QuoteRow& want = laid_out[i];
+      SCOPED_TRACE(want.key);
+      EXPECT_EQ(row.key, want.key);
+      EXPECT_EQ(row.label, want.label);
+      EXPECT_EQ(row.section, want.section);
+      if (row.section == report::QuoteSection::rooms) continue;  // folded away
+      EXPECT_TRUE(logged(ui::id("quote-label", row.key)));
+      if (row.section != report::QuoteSection::carpet) {
+        EXPECT_EQ(row, want);
+        if (want.copy) {
+          EXPECT_TRUE(logged(ui::id("quote-button", row.key)));
+        }
+        continue;
+      }
+      EXPECT_FALSE(logged(ui::id("quote-button", row.key))) << "nothing of the carpet is offered";
+      if (want.figure) {
+        EXPECT_FALSE(row.copy);
+        EXPECT_TRUE(logged(ui::id("quote-updating", row.key)));
+        EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "Not laid out"));
+      } else {
+        EXPECT_EQ(row, want) << "the product's own words need no layout";
       }
     }
   }
-  ASSERT_FALSE(laid_out.empty());
-
-  const std::string said =
-      "The carpet couldn't be laid out: the layout stopped on an error (the layout failed).";
-  Fixture f;
-  f.screen.editor = screen::editor_from_job(test::two_rolls_job(), job::Settings{}).editor;
-  f.screen.layout_hooks.lay_out = [](const screen::LayoutInputs&) -> layout::JobCarpetLayout {
-    throw std::runtime_error("the layout failed");
-  };
-  ui::test::UiHarness h;
-  RecordingHost host;
-  const auto body = quote_panel_body(h, f.screen, host);
-  h.frame(body);
-  f.join();
-  h.frame(body);
-  h.frame(body);
-  ASSERT_TRUE(h.ctx.find_node(ui::AccessRole::label, said));
-  ASSERT_TRUE(f.screen.quote_rows.rows) << "rows, though the carpet wasn't laid out";
-  std::vector<report::QuoteRow> shown;
-  for (const report::QuoteRow& row : *f.screen.quote_rows.rows) {
-    EXPECT_NE(row.section, report::QuoteSection::carpet) << row.label;
-    if (row.section != report::QuoteSection::rooms) shown.push_back(row);
-  }
-  EXPECT_EQ(shown, laid_out);
-  for (const report::QuoteRow& row : laid_out) {
-    EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, row.label)) << row.label;
-  }
-  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::button, "Try again"));
 }
 
 TEST(QuoteSidePanel, TicksBelongToTheJobFileAndLastWhileTheProgramRuns) {
