@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 #include <vector>
 
 #include "app/canvas/painters/handle_painters.hpp"
 #include "app/canvas/painters/item_painter.hpp"
 #include "app/canvas/scene/faded_ink.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/handles.hpp"
 #include "plan/draw/figures/finish.hpp"
 #include "plan/draw/figures/opening_labels.hpp"
+#include "plan/draw/figures/room_tags.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace scene {
@@ -60,6 +63,59 @@ FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContex
                                                      drawing.items, seam_boxes);
   }
   return out;
+}
+
+std::size_t move_names_off_piece_labels(plan::draw::DrawList& items, const plan::Plan& plan,
+                                        const report::SeamDrawing& drawing,
+                                        plan::draw::DrawScale scale) {
+  const auto on_a_piece = [&](const geom::PlanBox& box) {
+    return std::ranges::any_of(drawing.labels, [&](const report::PieceLabel& label) {
+      return plan::draw::boxes_overlap(box, label.box);
+    });
+  };
+  const auto box_of = [](const plan::draw::LabelItem& label) {
+    return plan::draw::box_around(label.centre, label.half_width, label.half_height);
+  };
+  std::vector<plan::draw::LabelItem> names;
+  for (const plan::draw::PlanDrawItem& item : items) {
+    const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+    if (label && label->subject.code == plan::draw::subject_room_name &&
+        on_a_piece(box_of(*label))) {
+      names.push_back(*label);
+    }
+  }
+  if (names.empty()) return 0;
+  std::erase_if(items, [&](const plan::draw::PlanDrawItem& item) {
+    if (plan::draw::is_room_tag_leader(item)) {
+      return std::ranges::any_of(names, [&](const plan::draw::LabelItem& name) {
+        return plan::draw::leader_ends_in_box(item, box_of(name));
+      });
+    }
+    const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+    return label && std::ranges::find(names, *label) != names.end();
+  });
+  // What the tags keep clear of: the list, the drawing's texts, and its
+  // leaders, lay arrows and seam distances as lines.
+  plan::draw::DrawList around = items;
+  around.insert(around.end(), drawing.items.begin(), drawing.items.end());
+  for (const auto* lines : {&drawing.leaders, &drawing.lay_arrows, &drawing.dimension_lines}) {
+    for (const report::SeamSegment& s : *lines) {
+      around.emplace_back(plan::draw::LineItem{s.a, s.b, plan::draw::class_mark_leader, 0});
+    }
+  }
+  plan::draw::RoomTagPlacer tags(plan, around, scale);
+  std::size_t left_out = 0;
+  for (const plan::draw::LabelItem& name : names) {
+    plan::draw::PlacedRoomTag placed = tags.place_with_leader(name);
+    const auto* tag = std::get_if<plan::draw::LabelItem>(&placed.tag);
+    if (!tag || on_a_piece(box_of(*tag))) {
+      ++left_out;
+      continue;
+    }
+    if (placed.leader) items.emplace_back(*placed.leader);
+    items.push_back(std::move(placed.tag));
+  }
+  return left_out;
 }
 
 const report::SeamDrawing& cached_seams_drawing(SeamsCache& cache, const SeamsKey& key,
