@@ -2,9 +2,9 @@
 // clear of the picked room's handles, of the flights' step lines and of
 // the room names, at the fitted view and zoomed in and out notch by notch:
 // in the whole job frame with the App's parts and the layout made on this
-// thread, over the practice jobs and a Bedroom and a Den laid in two
-// carpets of many (the Den's name stays over the layout), whose legend's
-// list is open.
+// thread, over the practice jobs, a Bedroom and a Den laid in two carpets
+// of many (the Den's name stays over the layout) whose legend's list is
+// open, and a row of rooms with a small flight of short steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,8 +27,8 @@
 #include "plan/draw/basics/draw_item.hpp"
 #include "plan/draw/basics/handles.hpp"
 #include "plan/draw/basics/line_spans.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"
-#include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app {
@@ -64,13 +64,19 @@ job::Job bedroom_and_den() {
 }
 
 struct Sample {
-  std::string_view name;  // a practice job's file, or none for the Den's
+  std::string_view name;        // a practice job's file, or what the job is
+  job::Job (*job)() = nullptr;  // the job, when it is no practice job
   bool legend_open = false;
+  std::string_view kept_name = {};  // a room name that stays over the layout
 };
-constexpr std::array<Sample, 6> samples = {
-    Sample{"2026-06-22_whole-house.json"}, Sample{"2026-09-22_stairs-hall.json"},
-    Sample{"2026-10-02_main-floor.json"},  Sample{"2026-10-20_bsmt.json"},
-    Sample{"2026-10-23_mbr.json"},         Sample{"", true}};
+constexpr std::array<Sample, 7> samples = {
+    Sample{"2026-06-22_whole-house.json"},
+    Sample{"2026-09-22_stairs-hall.json"},
+    Sample{"2026-10-02_main-floor.json"},
+    Sample{"2026-10-20_bsmt.json"},
+    Sample{"2026-10-23_mbr.json"},
+    Sample{"Bedroom and Den", bedroom_and_den, true, "Den"},
+    Sample{"a row of rooms and a small flight", plan::editor_fixtures::open_job}};
 
 class SeamLabels : public ::testing::Test {
  protected:
@@ -78,9 +84,8 @@ class SeamLabels : public ::testing::Test {
   void open(const Sample& sample, bool cuts) {
     js = screen::JobScreen{};
     js.theme = ui::test::built_in_theme();
-    js.editor = sample.name.empty()
-                    ? screen::editor_from_job(bedroom_and_den(), job::Settings{}).editor
-                    : screen::test::opened_sample(sample.name).editor;
+    js.editor = sample.job ? screen::editor_from_job(sample.job(), job::Settings{}).editor
+                           : screen::test::opened_sample(sample.name).editor;
     ASSERT_TRUE(js.editor);
     js.heading_texts = screen::job_heading_text(js.editor->job);
     js.layout_hooks.start_thread = [](std::string, std::function<void()> body) {
@@ -120,9 +125,10 @@ class SeamLabels : public ::testing::Test {
   void each_sample(const std::function<void()>& check) {
     for (const Sample& sample : samples) {
       for (const bool cuts : {false, true}) {
-        SCOPED_TRACE(std::string(sample.name.empty() ? "Bedroom and Den" : sample.name) +
+        SCOPED_TRACE(std::string(sample.name) +
                      (cuts ? " in the Cuts view" : " in the Seams view"));
         open(sample, cuts);
+        shown = &sample;
         if (sample.legend_open) {
           // Six rows of 28 and the head under them: folded, and open.
           ASSERT_GT(js.legend_rect.height(), 6 * 28 + 12 + 4) << "the legend's list is open";
@@ -133,6 +139,7 @@ class SeamLabels : public ::testing::Test {
   }
   const canvas::SeamsCache& seams() { return js.canvas_caches->seams; }
 
+  const Sample* shown = nullptr;  // the sample open
   ui::test::UiHarness ui;
   screen::JobScreen js;
   screen::JobFrameParts parts = job_frame_parts();
@@ -164,20 +171,22 @@ TEST_F(SeamLabels, NoPieceLabelLiesUnderThePickedRoomsHandles) {
 // What the canvas paints of the plan in the Seams and Cuts views, with the
 // lines set aside to go over the seams: no step line or stairs arrow runs
 // through a piece label, and no room's name lies on one. The Den's name,
-// moved where it would, is still painted.
+// moved where it must, is still painted.
 TEST_F(SeamLabels, NoStepLineOrRoomNameLiesOnAPieceLabel) {
   each_sample([&] {
     ASSERT_TRUE(js.canvas_caches);
     ASSERT_FALSE(seams().drawing.labels.empty());
     std::vector<plan::draw::PlanDrawItem> painted = js.canvas_caches->painted.items;
     for (const plan::draw::PlanDrawItem& item : seams().furniture.lines) painted.push_back(item);
-    const bool den = plan::snap::room_ref_by_id(js.editor->plan, "D1").has_value();
-    EXPECT_EQ(std::ranges::any_of(painted,
-                                  [](const plan::draw::PlanDrawItem& item) {
-                                    const auto* name = std::get_if<plan::draw::LabelItem>(&item);
-                                    return name && name->text == "Den";
-                                  }),
-              den);
+    if (!shown->kept_name.empty()) {
+      EXPECT_TRUE(std::ranges::any_of(painted,
+                                      [&](const plan::draw::PlanDrawItem& item) {
+                                        const auto* name =
+                                            std::get_if<plan::draw::LabelItem>(&item);
+                                        return name && name->text == shown->kept_name;
+                                      }))
+          << "\"" << shown->kept_name << "\" is not painted";
+    }
     for (const report::PieceLabel& label : seams().drawing.labels) {
       const std::array<geom::PlanBox, 1> box{label.box};
       for (const plan::draw::PlanDrawItem& item : painted) {
