@@ -170,9 +170,9 @@ TEST_F(SeamLabels, NoPieceLabelLiesUnderThePickedRoomsHandles) {
 
 // What the canvas paints of the plan in the Seams and Cuts views, with the
 // lines set aside to go over the seams: no step line or stairs arrow runs
-// through a piece label, and no room's name lies on one. The Den's name,
-// moved where it must, is still painted.
-TEST_F(SeamLabels, NoStepLineOrRoomNameLiesOnAPieceLabel) {
+// through a piece label, and no text (a room's name above all) lies on
+// one. The Den's name, moved where it must, is still painted.
+TEST_F(SeamLabels, NoStepLineOrTextLiesOnAPieceLabel) {
   each_sample([&] {
     ASSERT_TRUE(js.canvas_caches);
     ASSERT_FALSE(seams().drawing.labels.empty());
@@ -203,11 +203,10 @@ TEST_F(SeamLabels, NoStepLineOrRoomNameLiesOnAPieceLabel) {
                              << (line->draw_class == plan::draw::class_tread ? "step line"
                                                                              : "stairs arrow")
                              << " runs through \"" << label.cut_name << "\"";
-        } else if (const auto* name = std::get_if<plan::draw::LabelItem>(&item)) {
-          if (name->subject.code != plan::draw::subject_room_name) continue;
+        } else if (const auto* text = std::get_if<plan::draw::LabelItem>(&item)) {
           EXPECT_FALSE(plan::draw::boxes_overlap(
-              plan::draw::box_around(name->centre, name->half_width, name->half_height), label.box))
-              << "\"" << name->text << "\" lies on \"" << label.cut_name << "\"";
+              plan::draw::box_around(text->centre, text->half_width, text->half_height), label.box))
+              << "\"" << text->text << "\" lies on \"" << label.cut_name << "\"";
         }
       }
     }

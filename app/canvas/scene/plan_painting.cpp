@@ -504,16 +504,16 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
                             : painted.pattern.has_value())) {
     make_painted();
   }
-  // 21's drawing, made before the list is painted: the room names keep off
-  // its piece labels. Names moved for another drawing start again from
-  // the list as made.
+  // 21's drawing, made before the list is painted: the plan's texts keep
+  // off its piece labels. Texts moved for another drawing start again
+  // from the list as made.
   if (seams_drawn(input)) {
     const report::SeamDrawing& seams =
         cached_seams_drawing(caches.seams, seams_key(input), input.plan, *input.carpet_layout,
                              input.text, painted.items);
     if (painted.names_for != caches.seams.builds) {
       if (painted.names_for) make_painted();
-      move_names_off_piece_labels(painted.items, input.plan, seams,
+      move_texts_off_piece_labels(painted.items, input.plan, seams,
                                   {input.ratio.numerator, input.ratio.denominator});
       painted.names_for = caches.seams.builds;
       ++painted.builds;

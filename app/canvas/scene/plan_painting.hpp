@@ -98,7 +98,7 @@ struct MeasuredMarksCache {
 
 // The picture's list as the frame paints it: the numbers added, filtered
 // by the hidden layers, settled, and the labels under the picked room's
-// handles taken out; over the seams, its room names moved off the piece
+// handles taken out; over the seams, its texts moved off the piece
 // labels. It changes only with what it was made from, so a still or
 // panned view reuses it.
 struct PaintedListKey {
@@ -120,7 +120,7 @@ struct PaintedListCache {
   plan::draw::DrawList items;
   FurnitureAside aside;                    // the furniture painted over the seams
   std::int64_t under_handles = 0;          // labels left out under the handles
-  std::optional<std::uint64_t> names_for;  // the seams drawing (its build) the names keep off
+  std::optional<std::uint64_t> names_for;  // the seams drawing (its build) the texts keep off
   std::uint64_t builds = 0;                // lists made, for the kept pictures' key
 };
 

@@ -65,7 +65,7 @@ FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContex
   return out;
 }
 
-std::size_t move_names_off_piece_labels(plan::draw::DrawList& items, const plan::Plan& plan,
+std::size_t move_texts_off_piece_labels(plan::draw::DrawList& items, const plan::Plan& plan,
                                         const report::SeamDrawing& drawing,
                                         plan::draw::DrawScale scale) {
   const auto on_a_piece = [&](const geom::PlanBox& box) {
@@ -77,14 +77,17 @@ std::size_t move_names_off_piece_labels(plan::draw::DrawList& items, const plan:
     return plan::draw::box_around(label.centre, label.half_width, label.half_height);
   };
   std::vector<plan::draw::LabelItem> names;
+  std::size_t left_out = 0;
   for (const plan::draw::PlanDrawItem& item : items) {
     const auto* label = std::get_if<plan::draw::LabelItem>(&item);
-    if (label && label->subject.code == plan::draw::subject_room_name &&
-        on_a_piece(box_of(*label))) {
+    if (!label || !on_a_piece(box_of(*label))) continue;
+    if (label->subject.code == plan::draw::subject_room_name) {
       names.push_back(*label);
+    } else {
+      ++left_out;
     }
   }
-  if (names.empty()) return 0;
+  if (names.empty() && left_out == 0) return 0;
   std::erase_if(items, [&](const plan::draw::PlanDrawItem& item) {
     if (plan::draw::is_room_tag_leader(item)) {
       return std::ranges::any_of(names, [&](const plan::draw::LabelItem& name) {
@@ -92,8 +95,9 @@ std::size_t move_names_off_piece_labels(plan::draw::DrawList& items, const plan:
       });
     }
     const auto* label = std::get_if<plan::draw::LabelItem>(&item);
-    return label && std::ranges::find(names, *label) != names.end();
+    return label && on_a_piece(box_of(*label));
   });
+  if (names.empty()) return left_out;
   // What the tags keep clear of: the list, the drawing's texts, and its
   // leaders, lay arrows and seam distances as lines.
   plan::draw::DrawList around = items;
@@ -104,7 +108,6 @@ std::size_t move_names_off_piece_labels(plan::draw::DrawList& items, const plan:
     }
   }
   plan::draw::RoomTagPlacer tags(plan, around, scale);
-  std::size_t left_out = 0;
   for (const plan::draw::LabelItem& name : names) {
     plan::draw::PlacedRoomTag placed = tags.place_with_leader(name);
     const auto* tag = std::get_if<plan::draw::LabelItem>(&placed.tag);

@@ -52,13 +52,15 @@ FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContex
                                     const FurnitureAside& aside, const report::SeamDrawing& drawing,
                                     std::span<const plan::draw::CornerBox> seam_boxes);
 
-// The cutter reads the piece labels, so they win over the room names: each
-// name of `items` that lies on a piece label of the drawing leaves the
-// list with its leader and is placed again as a room tag, clear of the
-// piece labels, the drawing's other texts and lines and what stays of the
-// list, with a leader when it stands off its room. A name that finds no
-// spot off every piece label stays out. Gives how many stayed out.
-std::size_t move_names_off_piece_labels(plan::draw::DrawList& items, const plan::Plan& plan,
+// The cutter reads the piece labels, so they win over the plan's texts:
+// each room name of `items` that lies on a piece label of the drawing
+// leaves the list with its leader and is placed again as a room tag, clear
+// of the piece labels, the drawing's other texts and lines and what stays
+// of the list, with a leader when it stands off its room; any other text
+// on a piece label (a start point's name) leaves the list. A name that
+// finds no spot off every piece label stays out. Gives how many texts
+// stayed out.
+std::size_t move_texts_off_piece_labels(plan::draw::DrawList& items, const plan::Plan& plan,
                                         const report::SeamDrawing& drawing,
                                         plan::draw::DrawScale scale);
 
