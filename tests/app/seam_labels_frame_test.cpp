@@ -169,10 +169,11 @@ TEST_F(SeamLabels, NoPieceLabelLiesUnderThePickedRoomsHandles) {
 }
 
 // What the canvas paints of the plan in the Seams and Cuts views, with the
-// lines set aside to go over the seams: no step line or stairs arrow runs
-// through a piece label, and no text (a room's name above all) lies on
-// one. The Den's name, moved where it must, is still painted.
-TEST_F(SeamLabels, NoStepLineOrTextLiesOnAPieceLabel) {
+// lines set aside to go over the seams: no step line, stairs arrow or start
+// mark's arm runs through a piece label, and no start mark's ring and no
+// text (a room's name above all) lies on one. The Den's name, moved where
+// it must, is still painted.
+TEST_F(SeamLabels, NoStepLineStartMarkOrTextLiesOnAPieceLabel) {
   each_sample([&] {
     ASSERT_TRUE(js.canvas_caches);
     ASSERT_FALSE(seams().drawing.labels.empty());
@@ -192,7 +193,8 @@ TEST_F(SeamLabels, NoStepLineOrTextLiesOnAPieceLabel) {
       for (const plan::draw::PlanDrawItem& item : painted) {
         if (const auto* line = std::get_if<plan::draw::LineItem>(&item)) {
           if (line->draw_class != plan::draw::class_tread &&
-              line->draw_class != plan::draw::class_stairs_arrow)
+              line->draw_class != plan::draw::class_stairs_arrow &&
+              line->draw_class != plan::draw::class_start_arms)
             continue;
           const std::vector<plan::Segment> outside =
               plan::draw::line_pieces_outside_boxes(line->a, line->b, box);
@@ -201,8 +203,14 @@ TEST_F(SeamLabels, NoStepLineOrTextLiesOnAPieceLabel) {
                                       (outside[0].a == line->b && outside[0].b == line->a));
           EXPECT_TRUE(whole) << "a "
                              << (line->draw_class == plan::draw::class_tread ? "step line"
-                                                                             : "stairs arrow")
+                                 : line->draw_class == plan::draw::class_stairs_arrow
+                                     ? "stairs arrow"
+                                     : "start mark's arm")
                              << " runs through \"" << label.cut_name << "\"";
+        } else if (const auto* ring = std::get_if<plan::draw::RingItem>(&item)) {
+          EXPECT_FALSE(plan::draw::boxes_overlap(
+              plan::draw::box_around(ring->centre, ring->radius, ring->radius), label.box))
+              << "a start mark's ring lies on \"" << label.cut_name << "\"";
         } else if (const auto* text = std::get_if<plan::draw::LabelItem>(&item)) {
           EXPECT_FALSE(plan::draw::boxes_overlap(
               plan::draw::box_around(text->centre, text->half_width, text->half_height), label.box))

@@ -490,7 +490,7 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
     painted.picked = single;
     painted.marks = marks != nullptr;
     painted.pattern = input.pattern ? std::optional(*input.pattern) : std::nullopt;
-    painted.names_for.reset();
+    painted.cleared_for.reset();
     ++painted.builds;
   };
   if (input.preview) {
@@ -504,18 +504,18 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
                             : painted.pattern.has_value())) {
     make_painted();
   }
-  // 21's drawing, made before the list is painted: the plan's texts keep
-  // off its piece labels. Texts moved for another drawing start again
-  // from the list as made.
+  // 21's drawing, made before the list is painted: the plan's texts and
+  // start marks keep off its piece labels. A list cleared for another
+  // drawing starts again as made.
   if (seams_drawn(input)) {
     const report::SeamDrawing& seams =
         cached_seams_drawing(caches.seams, seams_key(input), input.plan, *input.carpet_layout,
                              input.text, painted.items);
-    if (painted.names_for != caches.seams.builds) {
-      if (painted.names_for) make_painted();
-      move_texts_off_piece_labels(painted.items, input.plan, seams,
-                                  {input.ratio.numerator, input.ratio.denominator});
-      painted.names_for = caches.seams.builds;
+    if (painted.cleared_for != caches.seams.builds) {
+      if (painted.cleared_for) make_painted();
+      clear_piece_labels(painted.items, input.plan, seams,
+                         {input.ratio.numerator, input.ratio.denominator});
+      painted.cleared_for = caches.seams.builds;
       ++painted.builds;
     }
   }
