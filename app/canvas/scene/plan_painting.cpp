@@ -388,6 +388,14 @@ const plan::draw::PlanDrawing& kept_preview_picture(PreviewPictureCache& cache,
   return cache.picture;
 }
 
+bool seams_drawn(const PlanPaintInput& input) {
+  return input.carpet_layout && !input.preview && (input.hidden & layer_seams) == 0;
+}
+
+SeamsKey seams_key(const PlanPaintInput& input) {
+  return {input.change_count, input.ratio.numerator, input.ratio.denominator, input.picked};
+}
+
 // 21: with a carpet layout, no preview and the Seams layer shown, the
 // seams drawing (kept while the layout and the ratio hold), the furniture
 // set aside with its lines cut where the seam labels sit and its words
@@ -396,15 +404,13 @@ const plan::draw::PlanDrawing& kept_preview_picture(PreviewPictureCache& cache,
 void paint_seams_step(const CanvasPainter& canvas, screen::CanvasCaches& caches,
                       const PlanPaintInput& input, const plan::draw::DrawList& items,
                       const FurnitureAside& aside) {
-  if (!input.carpet_layout || input.preview || (input.hidden & layer_seams) != 0) {
+  if (!seams_drawn(input)) {
     paint_plan_items(canvas, aside.lines);
     paint_plan_items(canvas, aside.labels);
     return;
   }
-  const SeamsKey key{input.change_count, input.ratio.numerator, input.ratio.denominator,
-                     input.picked};
-  const report::SeamDrawing& seams =
-      cached_seams_drawing(caches.seams, key, input.plan, *input.carpet_layout, input.text, items);
+  const report::SeamDrawing& seams = cached_seams_drawing(
+      caches.seams, seams_key(input), input.plan, *input.carpet_layout, input.text, items);
   const FurnitureAside& furniture =
       cached_furniture_over_seams(caches.seams, caches.painted.builds, input.plan, input.text,
                                   plan::draw::plan_canvas_options, items, aside);
@@ -471,15 +477,7 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
   const PaintedListKey made_for{input.hidden, input.carpet_layout != nullptr, input.canvas_start,
                                 input.canvas_start && !input.moving && !input.wall_or_corner_drag};
   PaintedListCache& painted = caches.painted;
-  if (input.preview) {
-    fresh = painted_list(input, drawn, *shown, marks, marks_plan, single);
-  } else if (painted.key != caches.picture.key || painted.made_for != made_for ||
-             painted.picture_rebuild != caches.picture.rebuilds ||
-             painted.picked_rebuild != caches.picked_picture.rebuilds ||
-             painted.mark_layouts != caches.marks.layouts || painted.picked != single ||
-             painted.marks != (marks != nullptr) ||
-             (input.pattern ? !painted.pattern || *painted.pattern != *input.pattern
-                            : painted.pattern.has_value())) {
+  const auto make_painted = [&] {
     PaintedList list = painted_list(input, drawn, *shown, marks, marks_plan, single);
     painted.items = std::move(list.items);
     painted.aside = std::move(list.aside);
@@ -492,7 +490,34 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
     painted.picked = single;
     painted.marks = marks != nullptr;
     painted.pattern = input.pattern ? std::optional(*input.pattern) : std::nullopt;
+    painted.cleared_for.reset();
     ++painted.builds;
+  };
+  if (input.preview) {
+    fresh = painted_list(input, drawn, *shown, marks, marks_plan, single);
+  } else if (painted.key != caches.picture.key || painted.made_for != made_for ||
+             painted.picture_rebuild != caches.picture.rebuilds ||
+             painted.picked_rebuild != caches.picked_picture.rebuilds ||
+             painted.mark_layouts != caches.marks.layouts || painted.picked != single ||
+             painted.marks != (marks != nullptr) ||
+             (input.pattern ? !painted.pattern || *painted.pattern != *input.pattern
+                            : painted.pattern.has_value())) {
+    make_painted();
+  }
+  // 21's drawing, made before the list is painted: the plan's texts and
+  // start marks keep off its piece labels. A list cleared for another
+  // drawing starts again as made.
+  if (seams_drawn(input)) {
+    const report::SeamDrawing& seams =
+        cached_seams_drawing(caches.seams, seams_key(input), input.plan, *input.carpet_layout,
+                             input.text, painted.items);
+    if (painted.cleared_for != caches.seams.builds) {
+      if (painted.cleared_for) make_painted();
+      clear_piece_labels(painted.items, input.plan, seams,
+                         {input.ratio.numerator, input.ratio.denominator});
+      painted.cleared_for = caches.seams.builds;
+      ++painted.builds;
+    }
   }
   const plan::draw::DrawList& items = fresh ? fresh->items : painted.items;
   const FurnitureAside& aside = fresh ? fresh->aside : painted.aside;

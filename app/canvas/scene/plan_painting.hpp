@@ -98,8 +98,9 @@ struct MeasuredMarksCache {
 
 // The picture's list as the frame paints it: the numbers added, filtered
 // by the hidden layers, settled, and the labels under the picked room's
-// handles taken out. It changes only with what it was made from, so a
-// still or panned view reuses it.
+// handles taken out; over the seams, its texts and start marks moved off
+// the piece labels. It changes only with what it was made from, so a still or
+// panned view reuses it.
 struct PaintedListKey {
   Layers hidden = 0;
   bool carpet_layout = false;  // a carpet layout handed in
@@ -117,9 +118,10 @@ struct PaintedListCache {
   std::optional<plan::RoomRef> picked;
   bool marks = false;
   plan::draw::DrawList items;
-  FurnitureAside aside;            // the furniture painted over the seams
-  std::int64_t under_handles = 0;  // labels left out under the handles
-  std::uint64_t builds = 0;        // lists made, for the kept pictures' key
+  FurnitureAside aside;                      // the furniture painted over the seams
+  std::int64_t under_handles = 0;            // labels left out under the handles
+  std::optional<std::uint64_t> cleared_for;  // the seams drawing (its build) it keeps off
+  std::uint64_t builds = 0;                  // lists made, for the kept pictures' key
 };
 
 }  // namespace scene

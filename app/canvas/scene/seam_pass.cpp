@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <variant>
 #include <vector>
 
 #include "app/canvas/painters/handle_painters.hpp"
 #include "app/canvas/painters/item_painter.hpp"
 #include "app/canvas/scene/faded_ink.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "base/arith.hpp"
+#include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/handles.hpp"
 #include "plan/draw/figures/finish.hpp"
 #include "plan/draw/figures/opening_labels.hpp"
+#include "plan/draw/figures/room_tags.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace scene {
@@ -60,6 +65,115 @@ FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContex
                                                      drawing.items, seam_boxes);
   }
   return out;
+}
+
+namespace {
+
+// The start marks of the list that lie on a box of `boxes`, each with its
+// arms (starting within two ring radii of the ring's centre) and their
+// heads (starting at an arm's far end), leave the list whole.
+void drop_start_marks_on(plan::draw::DrawList& items, std::span<const geom::PlanBox> boxes) {
+  const auto on_a_box = [&](const geom::PlanBox& box) {
+    return std::ranges::any_of(
+        boxes, [&](const geom::PlanBox& b) { return plan::draw::boxes_overlap(box, b); });
+  };
+  const auto line_on_a_box = [&](const plan::draw::LineItem& line) {
+    return std::ranges::any_of(boxes, [&](const geom::PlanBox& b) {
+      return plan::draw::segment_meets_box(b, line.a, line.b);
+    });
+  };
+  std::vector<const plan::draw::LineItem*> lines;
+  for (const plan::draw::PlanDrawItem& item : items) {
+    const auto* line = std::get_if<plan::draw::LineItem>(&item);
+    if (line && line->draw_class == plan::draw::class_start_arms) lines.push_back(line);
+  }
+  std::vector<plan::draw::PlanDrawItem> dropped;
+  for (const plan::draw::PlanDrawItem& item : items) {
+    const auto* ring = std::get_if<plan::draw::RingItem>(&item);
+    if (!ring) continue;
+    const geom::PlanBox near = plan::draw::box_around(
+        ring->centre, base::saturating_mul(2, ring->radius), base::saturating_mul(2, ring->radius));
+    std::vector<plan::draw::PlanDrawItem> mark{item};
+    std::vector<geom::PlanPoint> ends;
+    for (const plan::draw::LineItem* line : lines) {
+      if (near.min_x <= line->a.x && line->a.x <= near.max_x && near.min_y <= line->a.y &&
+          line->a.y <= near.max_y) {
+        mark.emplace_back(*line);
+        ends.push_back(line->b);
+      }
+    }
+    for (const plan::draw::LineItem* line : lines) {
+      if (std::ranges::find(ends, line->a) != ends.end()) mark.emplace_back(*line);
+    }
+    const bool lies_on = std::ranges::any_of(mark, [&](const plan::draw::PlanDrawItem& part) {
+      if (const auto* line = std::get_if<plan::draw::LineItem>(&part)) return line_on_a_box(*line);
+      const auto& r = std::get<plan::draw::RingItem>(part);
+      return on_a_box(plan::draw::box_around(r.centre, r.radius, r.radius));
+    });
+    if (lies_on) dropped.insert(dropped.end(), mark.begin(), mark.end());
+  }
+  std::erase_if(items, [&](const plan::draw::PlanDrawItem& item) {
+    return std::ranges::find(dropped, item) != dropped.end();
+  });
+}
+
+}  // namespace
+
+std::size_t clear_piece_labels(plan::draw::DrawList& items, const plan::Plan& plan,
+                               const report::SeamDrawing& drawing, plan::draw::DrawScale scale) {
+  std::vector<geom::PlanBox> pieces;
+  for (const report::PieceLabel& label : drawing.labels) pieces.push_back(label.box);
+  drop_start_marks_on(items, pieces);
+  const auto on_a_piece = [&](const geom::PlanBox& box) {
+    return std::ranges::any_of(
+        pieces, [&](const geom::PlanBox& piece) { return plan::draw::boxes_overlap(box, piece); });
+  };
+  const auto box_of = [](const plan::draw::LabelItem& label) {
+    return plan::draw::box_around(label.centre, label.half_width, label.half_height);
+  };
+  std::vector<plan::draw::LabelItem> names;
+  std::size_t left_out = 0;
+  for (const plan::draw::PlanDrawItem& item : items) {
+    const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+    if (!label || !on_a_piece(box_of(*label))) continue;
+    if (label->subject.code == plan::draw::subject_room_name) {
+      names.push_back(*label);
+    } else {
+      ++left_out;
+    }
+  }
+  if (names.empty() && left_out == 0) return 0;
+  std::erase_if(items, [&](const plan::draw::PlanDrawItem& item) {
+    if (plan::draw::is_room_tag_leader(item)) {
+      return std::ranges::any_of(names, [&](const plan::draw::LabelItem& name) {
+        return plan::draw::leader_ends_in_box(item, box_of(name));
+      });
+    }
+    const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+    return label && on_a_piece(box_of(*label));
+  });
+  if (names.empty()) return left_out;
+  // What the tags keep clear of: the list, the drawing's texts, and its
+  // leaders, lay arrows and seam distances as lines.
+  plan::draw::DrawList around = items;
+  around.insert(around.end(), drawing.items.begin(), drawing.items.end());
+  for (const auto* lines : {&drawing.leaders, &drawing.lay_arrows, &drawing.dimension_lines}) {
+    for (const report::SeamSegment& s : *lines) {
+      around.emplace_back(plan::draw::LineItem{s.a, s.b, plan::draw::class_mark_leader, 0});
+    }
+  }
+  plan::draw::RoomTagPlacer tags(plan, around, scale);
+  for (const plan::draw::LabelItem& name : names) {
+    plan::draw::PlacedRoomTag placed = tags.place_with_leader(name);
+    const auto* tag = std::get_if<plan::draw::LabelItem>(&placed.tag);
+    if (!tag || on_a_piece(box_of(*tag))) {
+      ++left_out;
+      continue;
+    }
+    if (placed.leader) items.emplace_back(*placed.leader);
+    items.push_back(std::move(placed.tag));
+  }
+  return left_out;
 }
 
 const report::SeamDrawing& cached_seams_drawing(SeamsCache& cache, const SeamsKey& key,

@@ -10,6 +10,7 @@
 // canvas caches: a pan never makes them again, a zoom or another layout
 // does. Interface
 // thread only, inside the frame that owns the painter.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -21,6 +22,8 @@
 #include "app/canvas/scene/screen_picture.hpp"
 #include "geom/box.hpp"
 #include "layout/nesting/records.hpp"
+#include "plan/draw/basics/draw_item.hpp"
+#include "plan/draw/basics/scale.hpp"
 #include "plan/draw/composed/furniture_drawing.hpp"
 #include "plan/draw/composed/plan_drawing.hpp"
 #include "plan/model/plan.hpp"
@@ -48,6 +51,18 @@ FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContex
                                     std::int64_t b, std::span<const plan::draw::PlanDrawItem> items,
                                     const FurnitureAside& aside, const report::SeamDrawing& drawing,
                                     std::span<const plan::draw::CornerBox> seam_boxes);
+
+// The cutter reads the piece labels, so they win over what the list of
+// the plan puts on them: each room name of `items` that lies on a piece
+// label of the drawing leaves the list with its leader and is placed
+// again as a room tag, clear of the piece labels, the drawing's other
+// texts and lines and what stays of the list, with a leader when it
+// stands off its room; any other text on a piece label (a start point's
+// name) leaves the list, and so does a start mark whose ring, arm or arm's
+// head lies on one, whole. A name that finds no spot off every piece label
+// stays out. Gives how many texts stayed out.
+std::size_t clear_piece_labels(plan::draw::DrawList& items, const plan::Plan& plan,
+                               const report::SeamDrawing& drawing, plan::draw::DrawScale scale);
 
 // What the kept drawing was made from besides the layout itself (kept as a
 // copy and compared whole): the plan's change count and the ratio.
