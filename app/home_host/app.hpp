@@ -233,6 +233,11 @@ struct App {
   std::function<bool(FolderLookJob)> start_folder_look = start_folder_watch;
   FolderLook folder_look;
   std::function<void()> reload_list;  // none: reload_jobs_list
+  // What lists this desk's unsaved work in the jobs folder and the folders
+  // whose jobs the list shows beside it (beside_folders.hpp): the look's
+  // thread in the window, the reload itself without a wake. The tests
+  // watch which thread lists through it.
+  os::FileOps* look_ops = &os::real_file_ops();
   // Making a new job's files in the jobs folder (the tests put fakes in).
   std::function<std::expected<store::NewJobMade, std::string>(
       const std::filesystem::path& folder, const store::NewJobEntries& entries, const job::Job& job,

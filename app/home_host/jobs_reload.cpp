@@ -50,7 +50,7 @@ void note_unsaved_work(App& app, const std::vector<store::JobWithUnsavedWork>& u
 }  // namespace
 
 void refresh_unsaved_work_notes(App& app) {
-  note_unsaved_work(app, unsaved_work_in(app.jobs_folder, app.desk_id));
+  note_unsaved_work(app, unsaved_work_in(app.jobs_folder, app.desk_id, *app.look_ops));
 }
 
 namespace {

@@ -96,6 +96,11 @@ std::vector<JobListEntry> scan_jobs_with(os::FileOps& ops, const std::filesystem
                                          const job::Settings& shop, JobScanCache& cache,
                                          const EntryReader& read, const ThreadStarter& start,
                                          unsigned processors);
+// The same, with none when the folder can't be listed (an empty list is
+// a folder that holds no job).
+std::optional<std::vector<JobListEntry>> scan_listed_jobs_with(
+    os::FileOps& ops, const std::filesystem::path& folder, const job::Settings& shop,
+    JobScanCache& cache, const EntryReader& read, const ThreadStarter& start, unsigned processors);
 
 // The scan in its three steps, so that the reading can go on while the
 // list shows: what the folder holds and which files must be read, the
