@@ -484,7 +484,7 @@ namespace {
 // folders.json forgets it. One away (a drive unplugged, a share down) or
 // that can't be listed now keeps its place: its jobs are listed again once
 // it is back, and the Jobs screen says so once.
-void add_jobs_left_behind(App& app, const std::vector<BesideRead>& reads) {
+void add_jobs_left_behind(App& app, std::vector<BesideRead>& reads) {
   if (app.jobs_left_in.empty()) return;
   std::vector<fs::path> kept;
   for (const fs::path& left : app.jobs_left_in) {
@@ -508,7 +508,7 @@ void add_jobs_left_behind(App& app, const std::vector<BesideRead>& reads) {
     }
     if (read->rows.empty()) continue;
     kept.push_back(left);
-    app.jobs_list = shop::jobs_with_left_behind(std::move(app.jobs_list), read->rows);
+    app.jobs_list = shop::jobs_with_left_behind(std::move(app.jobs_list), std::move(read->rows));
   }
   if (kept.size() == app.jobs_left_in.size()) return;
   app.jobs_left_in = kept;
@@ -519,19 +519,44 @@ void add_jobs_left_behind(App& app, const std::vector<BesideRead>& reads) {
   }
 }
 
+// The folders beside the jobs folder as read now (the tests' App, which
+// has no wake), or in the window as the look last read them: a read is
+// kept only while its folder stays one of them, and one not read yet is
+// asked of the look, which a frame starts at once.
+std::vector<BesideRead> beside_reads_now(App& app) {
+  const std::vector<BesideFolder> folders = beside_folders(app);
+  std::vector<BesideRead> reads;
+  if (!app.jobs_scan_wake) {
+    for (const BesideFolder& folder : folders) {
+      reads.push_back(read_beside_folder(*app.look_ops, folder, app.shop_settings, app.scan_cache,
+                                         store::start_home_row_thread));
+    }
+    return reads;
+  }
+  std::erase_if(app.beside_reads, [&](const BesideRead& r) {
+    return std::find(folders.begin(), folders.end(), r.of) == folders.end();
+  });
+  for (const BesideFolder& folder : folders) {
+    const auto read = std::find_if(app.beside_reads.begin(), app.beside_reads.end(),
+                                   [&](const BesideRead& r) { return r.of == folder; });
+    if (read != app.beside_reads.end()) {
+      reads.push_back(*read);
+    } else {
+      app.jobs_scan_wake->request();
+    }
+  }
+  return reads;
+}
+
 }  // namespace
 
 void add_jobs_of_unfinished_move(App& app) {
-  std::vector<BesideRead> reads;
-  for (const BesideFolder& folder : beside_folders(app)) {
-    reads.push_back(read_beside_folder(*app.look_ops, folder, app.shop_settings, app.scan_cache,
-                                       store::start_home_row_thread));
-  }
+  std::vector<BesideRead> reads = beside_reads_now(app);
   add_jobs_left_behind(app, reads);
-  for (const BesideRead& read : reads) {
+  for (BesideRead& read : reads) {
     if (read.of.kind != BesideKind::moving_to || !read.listed) continue;
     app.jobs_list = shop::jobs_of_both_folders(app.jobs_folder, std::move(app.jobs_list),
-                                               read.of.folder, read.rows);
+                                               read.of.folder, std::move(read.rows));
   }
 }
 
