@@ -59,8 +59,10 @@ bool FolderLookJob::look_once() {
   {
     std::lock_guard lock(slot->mutex);
     if (slot->stop) return false;
-    changed =
-        answer.listing != known || answer.unsaved != known_unsaved || answer.beside != known_beside;
+    answer.beside_new = answer.beside != known_beside;
+    // New reads the frame hasn't taken yet stay new in the answer after.
+    if (slot->answer && slot->answer->beside_new) answer.beside_new = true;
+    changed = answer.listing != known || answer.unsaved != known_unsaved || answer.beside_new;
     if (changed) {
       known = answer.listing;
       known_unsaved = answer.unsaved;

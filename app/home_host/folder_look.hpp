@@ -58,6 +58,9 @@ struct FolderLookAnswer {
   FolderListing listing;
   std::optional<std::vector<store::JobWithUnsavedWork>> unsaved;  // none: not looked for
   std::vector<BesideRead> beside;                                 // in the order asked for
+  // Those reads differ from the ones the look last saw (or, at its first,
+  // from the App's): the frame takes them without comparing every row.
+  bool beside_new = false;
   friend bool operator==(const FolderLookAnswer&, const FolderLookAnswer&) = default;
 };
 

@@ -231,11 +231,8 @@ void reload_from_folder(App& app) {
 void take_folder_listing(App& app) {
   std::optional<FolderLookAnswer> answer = app.folder_look.take();
   if (!answer) return;
-  bool beside_changed = false;
-  if (app.jobs_scan_wake) {
-    beside_changed = answer->beside != app.beside_reads;
-    app.beside_reads = std::move(answer->beside);
-  }
+  const bool beside_changed = app.jobs_scan_wake && answer->beside_new;
+  if (beside_changed) app.beside_reads = std::move(answer->beside);
   if (answer->listing != app.folder_listing) {
     reload_from_folder(app);
     return;
@@ -280,11 +277,15 @@ void recheck_jobs_folder(App& app, double now, const ui::RepaintHandle& repaint)
     app.folder_look = {};
   }
   take_folder_listing(app);
-  std::optional<std::vector<BesideRead>> in_hand = beside_in_hand(app, beside.folders);
   // Folders beside not read yet are looked at at once, so that their jobs
   // show without waiting for the next look.
+  const bool all_read =
+      std::all_of(beside.folders.begin(), beside.folders.end(), [&](const BesideFolder& folder) {
+        return std::any_of(app.beside_reads.begin(), app.beside_reads.end(),
+                           [&](const BesideRead& r) { return r.of == folder; });
+      });
   const bool due =
-      !in_hand || now < app.last_folder_check || now - app.last_folder_check > folder_check_every;
+      !all_read || now < app.last_folder_check || now - app.last_folder_check > folder_check_every;
   // A look still out (looking on by itself, or stuck on a folder that
   // doesn't answer) is never doubled.
   if (!due || app.folder_look.running()) return;
@@ -297,7 +298,7 @@ void recheck_jobs_folder(App& app, double now, const ui::RepaintHandle& repaint)
   if (beside.desk) job.known_unsaved = app.unsaved_work_seen;
   // With reads of those folders missing, whatever the look reads wakes
   // the window.
-  job.known_beside = std::move(in_hand);
+  job.known_beside = beside_in_hand(app, beside.folders);
   if (!app.start_folder_look(std::move(job))) return;
   app.folder_look = FolderLook(std::move(slot), app.jobs_folder, std::move(beside));
   take_folder_listing(app);
