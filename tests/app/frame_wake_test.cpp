@@ -19,6 +19,7 @@
 
 #include "app/app_frame.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/home_host/jobs_home.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
 #include "app/home_host/update_start.hpp"
@@ -475,6 +476,27 @@ TEST_F(JobsBesideLook, NoFrameListsTheFoldersBesideTheJobsFolderNorItsUnsavedWor
   EXPECT_EQ(noted(), both);
   EXPECT_EQ(watch.on_frames(), 0);
   EXPECT_GT(watch.elsewhere(), 0);
+}
+
+// A job of a folder beside that the Jobs screen deletes leaves the list at
+// once, though the look's last reading of that folder had it.
+TEST_F(JobsBesideLook, AJobOfAFolderBesideThatIsDeletedLeavesTheListAtOnce) {
+  put_job("2026-01-05_Adams");
+  const fs::path left = temp.path() / "left";
+  const fs::path dunn = left / "2025-11-02_Dunn.json";
+  os::testing::put_file_making_folders(dunn, job_text("2025-11-02_Dunn"));
+  os::testing::put_file_making_folders(left / "2025-11-03_Evans.json",
+                                       job_text("2025-11-03_Evans"));
+  app.jobs_left_in = {left};
+  const std::set<std::string> all = {"2026-01-05_Adams.json", "2025-11-02_Dunn.json",
+                                     "2025-11-03_Evans.json"};
+  reload_jobs_list(app);
+  ASSERT_TRUE(
+      run_until([&] { return listed() == all && !app.jobs_scan; }, std::chrono::milliseconds(50)));
+  app.delete_to_bin = removed_as_deleted;
+  delete_picked(app, {dunn, "Dunn", "", {}});
+  EXPECT_EQ(listed(), (std::set<std::string>{"2026-01-05_Adams.json", "2025-11-03_Evans.json"}));
+  EXPECT_EQ(app.jobs_left_in, std::vector<fs::path>{left}) << "Evans is still there";
 }
 
 }  // namespace

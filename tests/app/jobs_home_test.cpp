@@ -281,12 +281,7 @@ TEST_F(JobsHome, DeletingMovesThePickAfterTheDeletedJob) {
   std::vector<fs::path> trashed;
   app.delete_to_bin = [&](const fs::path& job) {
     trashed.push_back(job);
-    fs::remove(job);
-    store::JobDelete d;
-    d.kind = store::JobDelete::Kind::JobDeleted;
-    d.check = store::BinCheck::kept();
-    d.moved = {job};
-    return d;
+    return removed_as_deleted(job);
   };
   frame();
   struct Case {

@@ -9,6 +9,9 @@
 // reads beside the "home-row" threads it starts and joins them all before it
 // returns. The cache is read before they start and written after they end;
 // the workers share only the list of files, the settings and one counter.
+// `scan_jobs_with` and `scan_listed_jobs_with` do the same on whatever
+// thread calls them (the folder look's, for the folders beside the jobs
+// folder) with a cache that thread alone holds meanwhile.
 // `read_planned_files` is the same reading on whatever thread calls it
 // (the background scan's, jobs_scan_run.hpp); the cache is never touched
 // by it. Every other function here is free of state and safe on any thread.
