@@ -20,8 +20,9 @@
 //
 // Threads: the look's thread touches only its slot (under the slot's lock),
 // its own copies, the file system, the shared rows cache (under its own
-// lock) and the repaint handle; everything else is the interface thread's. The thread is never
-// joined: it ends at its next look once the screen lets it go.
+// lock) and the repaint handle; everything else is the interface thread's.
+// The thread is never joined: it ends at its next look once the screen
+// lets it go.
 #include <filesystem>
 #include <functional>
 #include <memory>
