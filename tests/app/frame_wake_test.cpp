@@ -499,5 +499,24 @@ TEST_F(JobsBesideLook, AJobOfAFolderBesideThatIsDeletedLeavesTheListAtOnce) {
   EXPECT_EQ(app.jobs_left_in, std::vector<fs::path>{left}) << "Evans is still there";
 }
 
+// Folders beside named once the window is idle (as a start finds them in
+// folders.json in its first frame, after the Jobs screen drew): their jobs
+// show with no input, the window waking itself for each step.
+TEST_F(JobsBesideLook, FoldersBesideNamedWhileTheWindowIsIdleShowTheirJobsWithNoInput) {
+  put_job("2026-01-05_Adams");
+  const fs::path left = temp.path() / "left";
+  os::testing::put_file_making_folders(left / "2025-11-02_Dunn.json", job_text("2025-11-02_Dunn"));
+  reload_jobs_list(app);
+  ASSERT_TRUE(run_until([&] { return !app.jobs_scan; }, std::chrono::milliseconds(50)));
+  ASSERT_FALSE(ui.ctx.repaint.now);
+
+  app.jobs_left_in = {left};
+  reload_jobs_list(app);
+  const std::set<std::string> both = {"2026-01-05_Adams.json", "2025-11-02_Dunn.json"};
+  EXPECT_TRUE(run_until([&] { return listed() == both; }, std::chrono::milliseconds(0),
+                        std::chrono::seconds(10)));
+  EXPECT_EQ(watch.on_frames(), 0);
+}
+
 }  // namespace
 }  // namespace plyfold::app::test
