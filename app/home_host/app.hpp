@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app/gfx/window_place.hpp"
+#include "app/home_host/beside_folders.hpp"
 #include "app/home_host/folder_look.hpp"
 #include "app/home_host/jobs_move_state.hpp"
 #include "app/job_host/pickers.hpp"
@@ -233,6 +234,18 @@ struct App {
   std::function<bool(FolderLookJob)> start_folder_look = start_folder_watch;
   FolderLook folder_look;
   std::function<void()> reload_list;  // none: reload_jobs_list
+  // What lists this desk's unsaved work in the jobs folder and the folders
+  // whose jobs the list shows beside it (beside_folders.hpp): the look's
+  // thread in the window, the reload itself without a wake. The tests
+  // watch which thread lists through it.
+  os::FileOps* look_ops = &os::real_file_ops();
+  // In the window: the folders beside as the look last read them (each
+  // only while it stays one of them), and the rows cache the looks share.
+  std::vector<BesideRead> beside_reads;
+  std::shared_ptr<BesideCache> beside_cache = std::make_shared<BesideCache>();
+  // This desk's unsaved work as last noted, so that a look that finds the
+  // same wakes nothing.
+  std::vector<store::JobWithUnsavedWork> unsaved_work_seen;
   // Making a new job's files in the jobs folder (the tests put fakes in).
   std::function<std::expected<store::NewJobMade, std::string>(
       const std::filesystem::path& folder, const store::NewJobEntries& entries, const job::Job& job,

@@ -7,9 +7,10 @@ namespace plyfold::app {
 inline namespace home_host {
 
 std::vector<store::JobWithUnsavedWork> unsaved_work_in(const std::filesystem::path& folder,
-                                                       const std::optional<std::string>& desk) {
+                                                       const std::optional<std::string>& desk,
+                                                       os::FileOps& ops) {
   if (!desk) return {};
-  return store::find_recovery_files(folder, *desk);
+  return store::find_recovery_files(folder, *desk, std::chrono::steady_clock::now(), ops);
 }
 
 JobsFolderRead read_jobs_folder(const std::filesystem::path& folder,

@@ -35,7 +35,8 @@ JobsFolderRead read_jobs_folder(const std::filesystem::path& folder,
 
 // This desk's jobs with unsaved work waiting in `folder`; none without one.
 std::vector<store::JobWithUnsavedWork> unsaved_work_in(const std::filesystem::path& folder,
-                                                       const std::optional<std::string>& desk);
+                                                       const std::optional<std::string>& desk,
+                                                       os::FileOps& ops = os::real_file_ops());
 
 }  // namespace home_host
 }  // namespace plyfold::app

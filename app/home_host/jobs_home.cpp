@@ -12,8 +12,10 @@
 #include "app/commands/menu_rows.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/home_host/about_window.hpp"
+#include "app/home_host/beside_folders.hpp"
 #include "app/home_host/drops.hpp"
 #include "app/home_host/file_picks.hpp"
+#include "app/home_host/folder_look.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
 #include "app/job_host/job_host.hpp"
@@ -182,6 +184,12 @@ void delete_picked(App& app, const DeleteRequest& q) {
   if (auto warning = store::recycle_bin_warning(sentence, outcome.check, outcome.help)) {
     app.bin_note = BinNote{std::move(warning->title), std::move(warning->lines)};
   }
+  if (outcome.kind == store::JobDelete::Kind::JobDeleted) {
+    // A job of a folder beside is gone from the look's last reading too.
+    for (BesideRead& read : app.beside_reads) {
+      std::erase_if(read.rows, [&](const store::JobListEntry& e) { return e.path == q.job; });
+    }
+  }
   if (app.reload_list) {
     app.reload_list();
   } else {
@@ -209,36 +217,90 @@ void bin_note_dialog(App& app, ui::FrameContext& ctx, const jobs::ListLook& look
 
 namespace {
 
-// A listing handed over: an equal one refreshes only the unsaved-work
-// notes, another one has the jobs read again.
-void take_folder_listing(App& app) {
-  const std::optional<FolderListing> listing = app.folder_look.take();
-  if (!listing) return;
-  if (*listing == app.folder_listing) {
-    refresh_unsaved_work_notes(app);
-  } else if (app.reload_list) {
+void reload_from_folder(App& app) {
+  if (app.reload_list) {
     app.reload_list();
   } else {
     reload_jobs_list(app);
   }
 }
 
+// A look's findings handed over: another listing has the jobs read again;
+// an equal one with other rows of the folders beside has the list made
+// again from what is in hand; the unsaved work found is noted.
+void take_folder_listing(App& app) {
+  std::optional<FolderLookAnswer> answer = app.folder_look.take();
+  if (!answer) return;
+  const bool beside_changed = app.jobs_scan_wake && answer->beside_new;
+  if (beside_changed) app.beside_reads = std::move(answer->beside);
+  if (answer->listing != app.folder_listing) {
+    reload_from_folder(app);
+    return;
+  }
+  if (beside_changed) relist_beside_jobs(app);
+  // Without a desk none was looked for, and no note stands.
+  note_unsaved_work(app, answer->unsaved.value_or(std::vector<store::JobWithUnsavedWork>{}));
+}
+
+// What a look looks for beside the listing: this desk's unsaved work, and
+// in the window the folders whose jobs the list shows too (the tests' App,
+// without a wake, has its reload read them).
+LookBeside look_beside(const App& app) {
+  LookBeside beside;
+  beside.desk = app.desk_id;
+  if (!app.jobs_scan_wake) return beside;
+  beside.folders = beside_folders(app);
+  if (!beside.folders.empty()) beside.shop = app.shop_settings;
+  return beside;
+}
+
+// The reads of those folders the App has, in their order; none while one
+// is missing.
+std::optional<std::vector<BesideRead>> beside_in_hand(const App& app,
+                                                      const std::vector<BesideFolder>& folders) {
+  std::vector<BesideRead> reads;
+  for (const BesideFolder& folder : folders) {
+    const auto read = std::find_if(app.beside_reads.begin(), app.beside_reads.end(),
+                                   [&](const BesideRead& r) { return r.of == folder; });
+    if (read == app.beside_reads.end()) return std::nullopt;
+    reads.push_back(*read);
+  }
+  return reads;
+}
+
 }  // namespace
 
 void recheck_jobs_folder(App& app, double now, const ui::RepaintHandle& repaint) {
-  if (app.folder_look.folder() != app.jobs_folder) app.folder_look = {};
+  LookBeside beside = look_beside(app);
+  // A look for other folders beside, or for another jobs folder, is let go.
+  if (app.folder_look.folder() != app.jobs_folder || app.folder_look.beside() != beside) {
+    app.folder_look = {};
+  }
   take_folder_listing(app);
-  const bool due = now < app.last_folder_check || now - app.last_folder_check > folder_check_every;
+  // Folders beside not read yet are looked at at once, so that their jobs
+  // show without waiting for the next look.
+  const bool all_read =
+      std::all_of(beside.folders.begin(), beside.folders.end(), [&](const BesideFolder& folder) {
+        return std::any_of(app.beside_reads.begin(), app.beside_reads.end(),
+                           [&](const BesideRead& r) { return r.of == folder; });
+      });
+  const bool due =
+      !all_read || now < app.last_folder_check || now - app.last_folder_check > folder_check_every;
   // A look still out (looking on by itself, or stuck on a folder that
   // doesn't answer) is never doubled.
   if (!due || app.folder_look.running()) return;
   app.last_folder_check = now;
   auto slot = std::make_shared<FolderLookSlot>();
-  if (!app.start_folder_look(
-          {slot, app.list_folder, app.jobs_folder, app.folder_listing, repaint})) {
-    return;
-  }
-  app.folder_look = FolderLook(std::move(slot), app.jobs_folder);
+  FolderLookJob job{slot, app.list_folder, app.jobs_folder, app.folder_listing, repaint};
+  job.beside = beside;
+  job.ops = app.look_ops;
+  job.cache = app.beside_cache;
+  if (beside.desk) job.known_unsaved = app.unsaved_work_seen;
+  // With reads of those folders missing, whatever the look reads wakes
+  // the window.
+  job.known_beside = beside_in_hand(app, beside.folders);
+  if (!app.start_folder_look(std::move(job))) return;
+  app.folder_look = FolderLook(std::move(slot), app.jobs_folder, std::move(beside));
   take_folder_listing(app);
 }
 

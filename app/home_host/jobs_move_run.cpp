@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/home_host/app_colours.hpp"
+#include "app/home_host/beside_folders.hpp"
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/os/canonical_path.hpp"
 #include "app/os/env.hpp"
@@ -476,20 +477,26 @@ void jobs_move_frame(App& app, ui::FrameContext& ctx) {
   finish_jobs_move(app, ctx, run, *report);
 }
 
+namespace {
+
 // The jobs moves left in their old folders, every one whatever its name;
 // a folder that is there, listed and holds no job is no longer listed, and
 // folders.json forgets it. One away (a drive unplugged, a share down) or
 // that can't be listed now keeps its place: its jobs are listed again once
 // it is back, and the Jobs screen says so once.
-void add_jobs_left_behind(App& app) {
+void add_jobs_left_behind(App& app, std::vector<BesideRead>& reads) {
   if (app.jobs_left_in.empty()) return;
   std::vector<fs::path> kept;
   for (const fs::path& left : app.jobs_left_in) {
-    if (os::same_components(left, app.jobs_folder)) {
+    const auto read = std::find_if(reads.begin(), reads.end(), [&](const BesideRead& r) {
+      return r.of.kind == BesideKind::left_behind && r.of.folder == left;
+    });
+    // The jobs folder itself, or a folder not read yet, keeps its place.
+    if (read == reads.end()) {
       kept.push_back(left);
       continue;
     }
-    if (!os::real_file_ops().list_folder(left)) {
+    if (!read->listed) {
       kept.push_back(left);
       auto& said = app.jobs_left_away_said;
       if (std::find(said.begin(), said.end(), left) != said.end()) continue;
@@ -499,11 +506,9 @@ void add_jobs_left_behind(App& app) {
       app.jobs_message = app.jobs_message ? *app.jobs_message + " " + note : note;
       continue;
     }
-    std::vector<store::JobListEntry> others =
-        store::scan_jobs(left, app.shop_settings, app.scan_cache);
-    if (others.empty()) continue;
+    if (read->rows.empty()) continue;
     kept.push_back(left);
-    app.jobs_list = shop::jobs_with_left_behind(std::move(app.jobs_list), std::move(others));
+    app.jobs_list = shop::jobs_with_left_behind(std::move(app.jobs_list), std::move(read->rows));
   }
   if (kept.size() == app.jobs_left_in.size()) return;
   app.jobs_left_in = kept;
@@ -514,19 +519,45 @@ void add_jobs_left_behind(App& app) {
   }
 }
 
+// The folders beside the jobs folder as read now (the tests' App, which
+// has no wake), or in the window as the look last read them: a read is
+// kept only while its folder stays one of them, and one not read yet is
+// asked of the look, which a frame starts at once.
+std::vector<BesideRead> beside_reads_now(App& app) {
+  const std::vector<BesideFolder> folders = beside_folders(app);
+  std::vector<BesideRead> reads;
+  if (!app.jobs_scan_wake) {
+    for (const BesideFolder& folder : folders) {
+      reads.push_back(read_beside_folder(*app.look_ops, folder, app.shop_settings, app.scan_cache,
+                                         store::start_home_row_thread));
+    }
+    return reads;
+  }
+  std::erase_if(app.beside_reads, [&](const BesideRead& r) {
+    return std::find(folders.begin(), folders.end(), r.of) == folders.end();
+  });
+  for (const BesideFolder& folder : folders) {
+    const auto read = std::find_if(app.beside_reads.begin(), app.beside_reads.end(),
+                                   [&](const BesideRead& r) { return r.of == folder; });
+    if (read != app.beside_reads.end()) {
+      reads.push_back(*read);
+    } else {
+      app.jobs_scan_wake->request();
+    }
+  }
+  return reads;
+}
+
+}  // namespace
+
 void add_jobs_of_unfinished_move(App& app) {
-  add_jobs_left_behind(app);
-  if (!app.unfinished_move_to) return;
-  const fs::path& other = *app.unfinished_move_to;
-  std::error_code ec;
-  if (!fs::is_directory(other, ec) || os::same_components(other, app.jobs_folder)) return;
-  // An empty mount point where the drive was is not the folder the move
-  // started.
-  if (app.unfinished_move_id && os::folder_id(other) != *app.unfinished_move_id) return;
-  std::vector<store::JobListEntry> others =
-      store::scan_jobs(other, app.shop_settings, app.scan_cache);
-  app.jobs_list = shop::jobs_of_both_folders(app.jobs_folder, std::move(app.jobs_list), other,
-                                             std::move(others));
+  std::vector<BesideRead> reads = beside_reads_now(app);
+  add_jobs_left_behind(app, reads);
+  for (BesideRead& read : reads) {
+    if (read.of.kind != BesideKind::moving_to || !read.listed) continue;
+    app.jobs_list = shop::jobs_of_both_folders(app.jobs_folder, std::move(app.jobs_list),
+                                               read.of.folder, std::move(read.rows));
+  }
 }
 
 std::string cant_go_on_text(const App& app, const fs::path& from, const fs::path& to) {

@@ -48,9 +48,13 @@ void give_up_recorded_move(App& app, const std::filesystem::path& to);
 // listed until it ends, as while a start waits for it; nothing said.
 void follow_recorded_move(App& app, ui::FrameContext& ctx, const shop::MoveRecord& record);
 
-// The jobs of an unfinished move's new folder, added to the list where the
-// jobs folder has no job of the same name below it; the list then in its
-// display order.
+// The jobs of the folders beside the jobs folder added to the list: every
+// job a move left in a folder, and those of an unfinished move's new folder
+// where the jobs folder has no job of the same name below it; the list then
+// in its display order. Without a wake (the tests' App) the folders are
+// listed here; in the window, as the folder's look last read them on its
+// thread, and not at all until it has: a folder not read yet wakes the
+// window, whose next Jobs frame starts that look at once.
 void add_jobs_of_unfinished_move(App& app);
 
 // "The last move of the jobs folder didn't finish, and it can't go on now:

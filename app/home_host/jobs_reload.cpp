@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/home_host/jobs_move_run.hpp"
+#include "app/os/canonical_path.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/start_log.hpp"
 #include "app/os/utc_offset.hpp"
@@ -22,9 +23,8 @@
 namespace plyfold::app {
 inline namespace home_host {
 
-namespace {
-
 void note_unsaved_work(App& app, const std::vector<store::JobWithUnsavedWork>& unsaved) {
+  app.unsaved_work_seen = unsaved;
   app.unsaved_work_notes.clear();
   if (app.desk_id) {
     std::int64_t now = static_cast<std::int64_t>(os::unix_seconds_now());
@@ -47,10 +47,12 @@ void note_unsaved_work(App& app, const std::vector<store::JobWithUnsavedWork>& u
   }
 }
 
-}  // namespace
-
-void refresh_unsaved_work_notes(App& app) {
-  note_unsaved_work(app, unsaved_work_in(app.jobs_folder, app.desk_id));
+void relist_beside_jobs(App& app) {
+  std::erase_if(app.jobs_list, [&](const store::JobListEntry& e) {
+    return !os::same_components(e.path.parent_path(), app.jobs_folder);
+  });
+  add_jobs_of_unfinished_move(app);
+  move_job_selection(app, 0);
 }
 
 namespace {

@@ -9,9 +9,11 @@
 // with one, the list shows at once from the folder's listing and the rows
 // fill in from the scan's threads, taken at each frame's start.
 #include <cstddef>
+#include <vector>
 
 #include "app/home_host/app.hpp"
 #include "app/home_host/jobs_folder_read.hpp"
+#include "app/store/work/recovery_files.hpp"
 
 namespace plyfold::app {
 inline namespace home_host {
@@ -30,9 +32,12 @@ void reload_jobs_list(App& app, JobsFolderRead read);
 void take_scanned_jobs(App& app);
 // The rows still to come from the scan; 0 when none runs.
 std::size_t jobs_being_read(const App& app);
-// The notes about unsaved work this desk left, looked for again; none
-// while the App has no desk identity.
-void refresh_unsaved_work_notes(App& app);
+// The notes about the unsaved work this desk left, as found (by a reload
+// or by the folder's look); none while the App has no desk identity.
+void note_unsaved_work(App& app, const std::vector<store::JobWithUnsavedWork>& unsaved);
+// The list made again with the jobs of the folders beside the jobs folder
+// as last read, the jobs folder's own rows kept: no folder is listed.
+void relist_beside_jobs(App& app);
 
 }  // namespace home_host
 }  // namespace plyfold::app

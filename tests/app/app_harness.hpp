@@ -12,6 +12,7 @@
 #include "app/build_app.hpp"
 #include "app/home_host/app.hpp"
 #include "app/screen/session/job_screen.hpp"
+#include "app/store/work/delete_job.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "job/file/write.hpp"
 #include "job/job.hpp"
@@ -25,6 +26,17 @@ inline std::string job_text(std::string case_text) {
   job::Job job;
   job.case_text = std::move(case_text);
   return job::write_job_text(job).value();
+}
+
+// A stand-in for the App's delete_to_bin: the job's file removed, and the
+// delete said done with the Trash's check passed.
+inline store::JobDelete removed_as_deleted(const std::filesystem::path& job) {
+  std::filesystem::remove(job);
+  store::JobDelete d;
+  d.kind = store::JobDelete::Kind::JobDeleted;
+  d.check = store::BinCheck::kept();
+  d.moved = {job};
+  return d;
 }
 
 class AppTest : public ::testing::Test {

@@ -11,18 +11,25 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/app_frame.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/home_host/jobs_home.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
 #include "app/home_host/update_start.hpp"
 #include "app/job_host/job_host.hpp"
+#include "app/os/file_ops.hpp"
+#include "app/os/folder_identity.hpp"
 #include "app/shop/update_check.hpp"
 #include "app/store/work/held_reads.hpp"
 #include "app/store/work/jobs_scan_run.hpp"
+#include "app/store/work/recovery_files.hpp"
 #include "app/views/work_order_run.hpp"
 #include "app_harness.hpp"
 
@@ -302,6 +309,213 @@ TEST_F(JobsScanFrames, AReloadWhileTheRowsAreReadKeepsTheScanThatReadsThem) {
   ASSERT_TRUE(run_until([&] { return !app.jobs_scan; }, std::chrono::milliseconds(100)));
   store::JobScanCache fresh;
   EXPECT_EQ(app.jobs_list, store::scan_jobs(app.jobs_folder, app.shop_settings, fresh));
+}
+
+// The real file system, noting which thread lists a folder: the frames'
+// thread, or another, whose listings wait while the test holds them.
+class ListingWatch final : public os::FileOps {
+ public:
+  explicit ListingWatch(std::thread::id frames) : frames_(frames) {}
+
+  void hold() {
+    const std::lock_guard lock(mutex_);
+    held_ = true;
+  }
+  void let_go() {
+    {
+      const std::lock_guard lock(mutex_);
+      held_ = false;
+    }
+    changed_.notify_all();
+  }
+  int on_frames() const {
+    const std::lock_guard lock(mutex_);
+    return on_frames_;
+  }
+  int elsewhere() const {
+    const std::lock_guard lock(mutex_);
+    return elsewhere_;
+  }
+  // Waits, at most 10 s, until a listing of another thread waits.
+  bool one_waits() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return waiting_ > 0; });
+  }
+
+  os::SysResult<std::vector<os::FolderEntry>> list_folder(const fs::path& folder) override {
+    {
+      std::unique_lock lock(mutex_);
+      if (std::this_thread::get_id() == frames_) {
+        ++on_frames_;
+      } else {
+        ++elsewhere_;
+        ++waiting_;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return !held_; });
+        --waiting_;
+      }
+    }
+    return real_.list_folder(folder);
+  }
+  os::SysResult<os::OpenFile> create_new_file(const fs::path& path,
+                                              std::optional<std::uint32_t> mode) override {
+    return real_.create_new_file(path, mode);
+  }
+  os::SysResult<void> write_all_bytes(os::OpenFile file, std::string_view bytes) override {
+    return real_.write_all_bytes(file, bytes);
+  }
+  os::SysResult<void> flush_file(os::OpenFile file) override { return real_.flush_file(file); }
+  os::SysResult<void> close_file(os::OpenFile file) override { return real_.close_file(file); }
+  os::SysResult<void> rename_over(const fs::path& from, const fs::path& to) override {
+    return real_.rename_over(from, to);
+  }
+  os::SysResult<void> rename_new(const fs::path& from, const fs::path& to) override {
+    return real_.rename_new(from, to);
+  }
+  void sleep_ms(std::uint32_t ms) override { real_.sleep_ms(ms); }
+  os::SysResult<void> remove_file(const fs::path& path) override { return real_.remove_file(path); }
+  bool file_exists(const fs::path& path) override { return real_.file_exists(path); }
+  os::SysResult<void> hard_link(const fs::path& existing, const fs::path& link) override {
+    return real_.hard_link(existing, link);
+  }
+  os::SysResult<std::string> read_all(const fs::path& path, std::uint64_t limit) override {
+    return real_.read_all(path, limit);
+  }
+  os::SysResult<os::FileInfo> file_info(const fs::path& path) override {
+    return real_.file_info(path);
+  }
+  os::SysResult<void> fsync_folder(const fs::path& folder) override {
+    return real_.fsync_folder(folder);
+  }
+
+ private:
+  os::FileOps& real_ = os::real_file_ops();
+  const std::thread::id frames_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  bool held_ = false;
+  int on_frames_ = 0;
+  int elsewhere_ = 0;
+  int waiting_ = 0;
+};
+
+// The window's Jobs screen with its folder looked at on threads of its own
+// (each look one thread, joined at the end), listing through the watch.
+class JobsBesideLook : public FrameWake {
+ protected:
+  JobsBesideLook() {
+    app.jobs_scan_wake = ui.ctx.repaint_handle;
+    app.look_ops = &watch;
+    app.start_folder_look = [this](FolderLookJob job) {
+      looks.emplace_back([job = std::move(job)]() mutable {
+        job.look_once();
+        job.finished();
+      });
+      return true;
+    };
+  }
+  ~JobsBesideLook() override {
+    watch.let_go();
+    for (std::thread& t : looks) t.join();
+  }
+  std::set<std::string> listed() const {
+    std::set<std::string> names;
+    for (const store::JobListEntry& e : app.jobs_list) names.insert(e.path.filename().string());
+    return names;
+  }
+  std::set<std::string> noted() const {
+    std::set<std::string> jobs;
+    for (const store::UnsavedWorkNote& n : app.unsaved_work_notes) {
+      jobs.insert(n.job.filename().string());
+    }
+    return jobs;
+  }
+
+  ListingWatch watch{std::this_thread::get_id()};
+  std::vector<std::thread> looks;
+};
+
+// The folders a move left jobs in, an unfinished move's new folder and
+// this desk's unsaved work in the jobs folder are listed by the look's
+// thread alone: while the test holds those listings the frames go on,
+// showing the jobs folder's own rows; once it lets them go, the look wakes
+// the window and the next frame shows every job and note, with no input.
+TEST_F(JobsBesideLook, NoFrameListsTheFoldersBesideTheJobsFolderNorItsUnsavedWork) {
+  const fs::path adams = put_job("2026-01-05_Adams");
+  const fs::path baker = put_job("2026-02-11_Baker");
+  app.desk_id = "desk01";
+  os::testing::put_file(store::recovery_path(baker, "desk01", "0123456789abcdef", 0), "{}");
+  const fs::path left = temp.path() / "left";
+  const fs::path moving_to = temp.path() / "new";
+  os::testing::put_file_making_folders(left / "2025-11-02_Dunn.json", job_text("2025-11-02_Dunn"));
+  os::testing::put_file_making_folders(moving_to / "2026-03-20_Cruz.json",
+                                       job_text("2026-03-20_Cruz"));
+  app.jobs_left_in = {left};
+  app.unfinished_move_to = moving_to;
+  app.unfinished_move_id = os::folder_id(moving_to);
+
+  watch.hold();
+  reload_jobs_list(app);
+  frame();
+  EXPECT_TRUE(watch.one_waits()) << "the look lists on a thread of its own";
+  // Unsaved work that comes while the look's listings are held.
+  os::testing::put_file(store::recovery_path(adams, "desk01", "0123456789abcdef", 0), "{}");
+  ASSERT_TRUE(run_until([&] { return !app.jobs_scan; }, std::chrono::milliseconds(50)));
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(listed(), (std::set<std::string>{"2026-01-05_Adams.json", "2026-02-11_Baker.json"}));
+  EXPECT_EQ(watch.on_frames(), 0) << "no frame lists while the look's listings are held";
+
+  watch.let_go();
+  const std::set<std::string> all = {"2026-01-05_Adams.json", "2026-02-11_Baker.json",
+                                     "2025-11-02_Dunn.json", "2026-03-20_Cruz.json"};
+  const std::set<std::string> both = {"2026-01-05_Adams.json", "2026-02-11_Baker.json"};
+  EXPECT_TRUE(run_until([&] { return listed() == all && noted() == both && !app.jobs_scan; },
+                        std::chrono::milliseconds(50)))
+      << "the look's findings show without input";
+  EXPECT_EQ(listed(), all);
+  EXPECT_EQ(noted(), both);
+  EXPECT_EQ(watch.on_frames(), 0);
+  EXPECT_GT(watch.elsewhere(), 0);
+}
+
+// A job of a folder beside that the Jobs screen deletes leaves the list at
+// once, though the look's last reading of that folder had it.
+TEST_F(JobsBesideLook, AJobOfAFolderBesideThatIsDeletedLeavesTheListAtOnce) {
+  put_job("2026-01-05_Adams");
+  const fs::path left = temp.path() / "left";
+  const fs::path dunn = left / "2025-11-02_Dunn.json";
+  os::testing::put_file_making_folders(dunn, job_text("2025-11-02_Dunn"));
+  os::testing::put_file_making_folders(left / "2025-11-03_Evans.json",
+                                       job_text("2025-11-03_Evans"));
+  app.jobs_left_in = {left};
+  const std::set<std::string> all = {"2026-01-05_Adams.json", "2025-11-02_Dunn.json",
+                                     "2025-11-03_Evans.json"};
+  reload_jobs_list(app);
+  ASSERT_TRUE(
+      run_until([&] { return listed() == all && !app.jobs_scan; }, std::chrono::milliseconds(50)));
+  app.delete_to_bin = removed_as_deleted;
+  delete_picked(app, {dunn, "Dunn", "", {}});
+  EXPECT_EQ(listed(), (std::set<std::string>{"2026-01-05_Adams.json", "2025-11-03_Evans.json"}));
+  EXPECT_EQ(app.jobs_left_in, std::vector<fs::path>{left}) << "Evans is still there";
+}
+
+// Folders beside named once the window is idle (as a start finds them in
+// folders.json in its first frame, after the Jobs screen drew): their jobs
+// show with no input, the window waking itself for each step.
+TEST_F(JobsBesideLook, FoldersBesideNamedWhileTheWindowIsIdleShowTheirJobsWithNoInput) {
+  put_job("2026-01-05_Adams");
+  const fs::path left = temp.path() / "left";
+  os::testing::put_file_making_folders(left / "2025-11-02_Dunn.json", job_text("2025-11-02_Dunn"));
+  reload_jobs_list(app);
+  ASSERT_TRUE(run_until([&] { return !app.jobs_scan; }, std::chrono::milliseconds(50)));
+  ASSERT_FALSE(ui.ctx.repaint.now);
+
+  app.jobs_left_in = {left};
+  reload_jobs_list(app);
+  const std::set<std::string> both = {"2026-01-05_Adams.json", "2025-11-02_Dunn.json"};
+  EXPECT_TRUE(run_until([&] { return listed() == both; }, std::chrono::milliseconds(0),
+                        std::chrono::seconds(10)));
+  EXPECT_EQ(watch.on_frames(), 0);
 }
 
 }  // namespace

@@ -172,7 +172,8 @@ TEST_F(JobsHome, ALooksThreadWakesTheWindowOnlyForAChange) {
   EXPECT_TRUE(job.look_once());
   EXPECT_EQ(wakes, 1) << "the change is seen once";
   FolderLook look(job.slot, app.jobs_folder);
-  EXPECT_EQ(look.take(), FolderListing(changed));
+  EXPECT_EQ(look.take().transform([](FolderLookAnswer a) { return a.listing; }),
+            FolderListing(changed));
   look = {};
   EXPECT_FALSE(job.look_once()) << "let go, the thread ends at its next look";
 }
@@ -280,12 +281,7 @@ TEST_F(JobsHome, DeletingMovesThePickAfterTheDeletedJob) {
   std::vector<fs::path> trashed;
   app.delete_to_bin = [&](const fs::path& job) {
     trashed.push_back(job);
-    fs::remove(job);
-    store::JobDelete d;
-    d.kind = store::JobDelete::Kind::JobDeleted;
-    d.check = store::BinCheck::kept();
-    d.moved = {job};
-    return d;
+    return removed_as_deleted(job);
   };
   frame();
   struct Case {

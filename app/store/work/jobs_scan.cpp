@@ -131,8 +131,15 @@ std::vector<JobListEntry> scan_jobs_with(os::FileOps& ops, const fs::path& folde
                                          const job::Settings& shop, JobScanCache& cache,
                                          const EntryReader& read, const ThreadStarter& start,
                                          unsigned processors) {
+  return scan_listed_jobs_with(ops, folder, shop, cache, read, start, processors)
+      .value_or(std::vector<JobListEntry>{});
+}
+
+std::optional<std::vector<JobListEntry>> scan_listed_jobs_with(
+    os::FileOps& ops, const fs::path& folder, const job::Settings& shop, JobScanCache& cache,
+    const EntryReader& read, const ThreadStarter& start, unsigned processors) {
   const std::optional<JobsScanPlan> plan = plan_jobs_scan(ops, folder, shop, cache);
-  if (!plan) return {};
+  if (!plan) return std::nullopt;
   // Each slot is written by the one thread that took its index; the joins
   // inside the reading order those writes before the reads below.
   std::vector<std::optional<JobListEntry>> results(plan->to_read.size());

@@ -9,6 +9,9 @@
 // reads beside the "home-row" threads it starts and joins them all before it
 // returns. The cache is read before they start and written after they end;
 // the workers share only the list of files, the settings and one counter.
+// `scan_jobs_with` and `scan_listed_jobs_with` do the same on whatever
+// thread calls them (the folder look's, for the folders beside the jobs
+// folder) with a cache that thread alone holds meanwhile.
 // `read_planned_files` is the same reading on whatever thread calls it
 // (the background scan's, jobs_scan_run.hpp); the cache is never touched
 // by it. Every other function here is free of state and safe on any thread.
@@ -96,6 +99,11 @@ std::vector<JobListEntry> scan_jobs_with(os::FileOps& ops, const std::filesystem
                                          const job::Settings& shop, JobScanCache& cache,
                                          const EntryReader& read, const ThreadStarter& start,
                                          unsigned processors);
+// The same, with none when the folder can't be listed (an empty list is
+// a folder that holds no job).
+std::optional<std::vector<JobListEntry>> scan_listed_jobs_with(
+    os::FileOps& ops, const std::filesystem::path& folder, const job::Settings& shop,
+    JobScanCache& cache, const EntryReader& read, const ThreadStarter& start, unsigned processors);
 
 // The scan in its three steps, so that the reading can go on while the
 // list shows: what the folder holds and which files must be read, the
