@@ -23,6 +23,7 @@
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
+#include "app/os/fork_alone.hpp"
 #include "app/screen/actions/save_job.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_claim.hpp"
@@ -165,7 +166,7 @@ class JobsMove : public AppTest {
   pid_t claiming_child(const fs::path& to) {
     int ends[2];
     if (::pipe(ends) != 0) return -1;
-    const pid_t pid = ::fork();
+    const pid_t pid = os::testing::fork_alone();
     if (pid == 0) {
       ::close(ends[0]);
       const shop::MoveClaimed mine = shop::claim_new_move(
@@ -586,7 +587,7 @@ TEST_F(JobsMove, WindowsOpenBeforeAnotherWindowsMoveFollowItAndSaveOnlyWhereFold
 
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
-    const pid_t mover = ::fork();
+    const pid_t mover = os::testing::fork_alone();
     ASSERT_GE(mover, 0);
     if (mover == 0) {
       ::close(ends[0]);
@@ -721,12 +722,12 @@ TEST_F(JobsMove, WhileOneWindowClaimsAMoveAnotherWindowsChoiceIsRefusedAndFollow
       out.put('\0');
       ::_exit(0);
     };
-    const pid_t first = ::fork();
+    const pid_t first = os::testing::fork_alone();
     ASSERT_GE(first, 0);
     if (first == 0) window(true);
     const Reap reap_first{first};
     ASSERT_EQ(from_first.get(), 'c');
-    const pid_t second = ::fork();
+    const pid_t second = os::testing::fork_alone();
     ASSERT_GE(second, 0);
     if (second == 0) window(false);
     const Reap reap_second{second};
@@ -991,14 +992,14 @@ TEST_F(JobsMove, AMoverInAnotherProcessSpaceCountsAsRunningUntilItsClaimCanBeTak
   one_job_moved_to(chosen);
   const Pipe said;
   Pipe gate;
-  const pid_t child = ::fork();
+  const pid_t child = os::testing::fork_alone();
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (::unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) {
       said.put('s');
       ::_exit(77);
     }
-    const pid_t mover = ::fork();
+    const pid_t mover = os::testing::fork_alone();
     if (mover == 0) {
       const shop::MoveClaimed mine = shop::claim_new_move(
           *app.folders_file, old, {chosen, os::folder_id(chosen), shop::this_mover()});

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/os/fork_alone.hpp"
 #include "app/os/held_open.hpp"
 
 namespace plyfold::app::os::testing {
@@ -19,7 +20,7 @@ namespace plyfold::app::os::testing {
 class HeldByChild {
  public:
   explicit HeldByChild(const std::filesystem::path& path) {
-    pid_ = ::fork();
+    pid_ = fork_alone();
     if (pid_ == 0) {
       const int fd = ::open(path.c_str(), O_RDONLY);
       if (fd >= 0) ::dup2(fd, 0);

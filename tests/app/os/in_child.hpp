@@ -11,12 +11,14 @@
 #include <functional>
 #include <string>
 
+#include "app/os/fork_alone.hpp"
+
 namespace plyfold::app::os::testing {
 
 inline std::string in_child(const std::function<std::string()>& body) {
   int fds[2];
   if (::pipe(fds) != 0) return "skip: no pipe";
-  const pid_t pid = ::fork();
+  const pid_t pid = fork_alone();
   if (pid < 0) return "skip: no fork";
   if (pid == 0) {
     ::close(fds[0]);

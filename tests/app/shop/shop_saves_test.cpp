@@ -16,6 +16,7 @@
 
 #include "app/os/bounded_check.hpp"
 #include "app/os/faulty_file_ops.hpp"
+#include "app/os/fork_alone.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/shop_file_io.hpp"
@@ -1008,7 +1009,7 @@ TEST_F(SharedSaves, ALockLeftByThisDesksKilledProgramIsBrokenAtOnce) {
   put_file(settings_path(), R"({"shop_name": "Acme"})");
   ShopStore a = open();
   a.desk = "deska1";
-  const pid_t child = ::fork();
+  const pid_t child = os::testing::fork_alone();
   if (child == 0) ::_exit(0);
   ASSERT_GT(child, 0);
   ASSERT_EQ(::waitpid(child, nullptr, 0), child);
@@ -1093,11 +1094,11 @@ TEST_F(SharedSaves, TwoComputersFromOneDiskImageKeepEachOthersChanges) {
   const std::filesystem::path moving = t / "b-moving";
   ShopStore a = open();
   ShopStore b = open();
-  const pid_t child = ::fork();
+  const pid_t child = os::testing::fork_alone();
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (::unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) ::_exit(77);
-    const pid_t desk_b = ::fork();
+    const pid_t desk_b = os::testing::fork_alone();
     if (desk_b == 0) {
       FaultyFileOps b_ops;
       b_ops.sleep_for_real(true);

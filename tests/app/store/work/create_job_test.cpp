@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/os/faulty_file_ops.hpp"
+#include "app/os/fork_alone.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/store/files/job_file.hpp"
 #include "app/store/work/customer_rewrite.hpp"
@@ -190,7 +191,7 @@ TEST(CreateJobFile, TwoDesksRacingGetTwoNamesEachWithItsOwnSheet) {
     ASSERT_EQ(::pipe(gate), 0);
     std::vector<pid_t> desks;
     for (const char* photo : {"a.jpg", "b.jpg"}) {
-      const pid_t pid = ::fork();
+      const pid_t pid = os::testing::fork_alone();
       ASSERT_GE(pid, 0);
       if (pid == 0) {
         ::close(gate[1]);
