@@ -82,7 +82,8 @@ void quote_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme
 }
 
 std::vector<QuoteRowFlags> quote_row_flags(const std::vector<QuoteRow>& rows,
-                                           const ui::QuoteTicks& ticks, bool quoted) {
+                                           const ui::QuoteTicks& ticks, bool quoted,
+                                           bool carpet_not_laid) {
   std::vector<QuoteRowFlags> flags(rows.size());
   std::array<bool, 5> customer_fix_seen{};
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -96,6 +97,7 @@ std::vector<QuoteRowFlags> quote_row_flags(const std::vector<QuoteRow>& rows,
   for (std::size_t section = 0; section < 4; ++section) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
       if (static_cast<std::size_t>(rows[i].section) != section) continue;
+      if (carpet_not_laid && rows[i].section == QuoteSection::carpet) continue;
       if (has_something_to_do(rows[i], quote_tick_state(ticks, rows[i]), flags[i].show_button)) {
         flags[i].next = true;
         return flags;
@@ -127,7 +129,8 @@ void quote_rows_list(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
   }
   if (in.rows == nullptr || in.ticks == nullptr) return;
   const std::vector<QuoteRow>& rows = *in.rows;
-  const std::vector<QuoteRowFlags> flags = quote_row_flags(rows, *in.ticks, in.quoted);
+  const std::vector<QuoteRowFlags> flags =
+      quote_row_flags(rows, *in.ticks, in.quoted, in.layout_failed.has_value());
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 0});
   const auto draw_row = [&](std::size_t i) {
     RowStanding standing = RowStanding::current;

@@ -27,8 +27,11 @@ struct QuoteRowFlags {
   bool next = false;
   friend bool operator==(const QuoteRowFlags&, const QuoteRowFlags&) = default;
 };
+// `carpet_not_laid`: the carpet's rows show muted with nothing to copy (the
+// layout failed), so none of them is next.
 std::vector<QuoteRowFlags> quote_row_flags(const std::vector<report::QuoteRow>& rows,
-                                           const ui::QuoteTicks& ticks, bool quoted);
+                                           const ui::QuoteTicks& ticks, bool quoted,
+                                           bool carpet_not_laid);
 
 // "1 room one by one, for shops that quote by room", "3 rooms …".
 std::string rooms_fold_text(std::size_t rooms);

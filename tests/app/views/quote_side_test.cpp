@@ -413,7 +413,7 @@ TEST(QuoteRowsList, CopyPutsTheValueOnTheClipboardAndTheNextMarkMoves) {
   const ui::AccessNode* copied = h.ctx.find_node(ui::AccessRole::button, "Copied oak-sf");
   ASSERT_TRUE(copied);
   EXPECT_EQ(copied->rect.right - copied->rect.left, 146);
-  EXPECT_EQ(quote_row_flags(rows, ticks, false)[1].next, true);
+  EXPECT_EQ(quote_row_flags(rows, ticks, false, false)[1].next, true);
 }
 
 }  // namespace
@@ -779,7 +779,8 @@ TEST(QuoteRowsList, TheRoomsFoldShowsOnlyWithRoomRowsAndOpensOnAClick) {
   // The room row is never the next to copy, even once the rest is copied.
   ui::QuoteTicks copied;
   tick_quote_row(copied, none[0]);
-  for (const QuoteRowFlags& flag : quote_row_flags(one, copied, false)) EXPECT_FALSE(flag.next);
+  for (const QuoteRowFlags& flag : quote_row_flags(one, copied, false, false))
+    EXPECT_FALSE(flag.next);
   const ui::AccessNode* again = h.ctx.find_node(ui::AccessRole::label, "Rooms");
   ASSERT_TRUE(again);
   h.click(again->rect, body);

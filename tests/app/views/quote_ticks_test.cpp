@@ -123,7 +123,7 @@ TEST(QuoteRowFlags, OneFixPerSectionAndOneRowNext) {
       row("carpet", "112.40"),
       row("steps", "13", QuoteSection::counted),
   };
-  std::vector<QuoteRowFlags> flags = quote_row_flags(rows, {}, false);
+  std::vector<QuoteRowFlags> flags = quote_row_flags(rows, {}, false, false);
   const std::vector<QuoteRowFlags> expected = {{true, true},  {false, false}, {false, false},
                                                {true, false}, {true, false},  {true, false}};
   EXPECT_EQ(flags, expected);
@@ -132,14 +132,19 @@ TEST(QuoteRowFlags, OneFixPerSectionAndOneRowNext) {
   std::vector<QuoteRow> named = rows;
   for (std::size_t i = 0; i < 3; ++i) named[i] = row(named[i].key, "x", QuoteSection::customer);
   ui::QuoteTicks ticks{{"last", "x"}, {"first", "x"}, {"address", "x"}};
-  flags = quote_row_flags(named, ticks, false);
+  flags = quote_row_flags(named, ticks, false, false);
   EXPECT_TRUE(flags[4].next);
   EXPECT_EQ(std::ranges::count_if(flags, [](const QuoteRowFlags& f) { return f.next; }), 1);
+  // While the carpet isn't laid out its rows offer nothing: the next is
+  // the first row after them that does.
+  flags = quote_row_flags(named, ticks, false, true);
+  EXPECT_FALSE(flags[4].next);
+  EXPECT_TRUE(flags[5].next);
   ticks["carpet"] = "112.40";
-  EXPECT_TRUE(quote_row_flags(named, ticks, false)[5].next);
+  EXPECT_TRUE(quote_row_flags(named, ticks, false, false)[5].next);
 
   // Marked quoted: nothing is next.
-  flags = quote_row_flags(rows, {}, true);
+  flags = quote_row_flags(rows, {}, true, false);
   EXPECT_EQ(std::ranges::count_if(flags, [](const QuoteRowFlags& f) { return f.next; }), 0);
   EXPECT_FALSE(flags[1].show_button);
 }
