@@ -11,6 +11,7 @@
 #include "app/canvas/scene/faded_ink.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "base/arith.hpp"
+#include "geom/predicates.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/handles.hpp"
 #include "plan/draw/figures/finish.hpp"
@@ -48,6 +49,18 @@ report::SeamDrawing seams_drawing_on_screen(const plan::Plan& plan,
   return report::draw_seams(plan, layout, params, {}, keep);
 }
 
+namespace {
+
+// The boxes of the piece labels, which the cutter reads: what else the
+// views draw keeps off them.
+std::vector<geom::PlanBox> piece_label_boxes(const report::SeamDrawing& drawing) {
+  std::vector<geom::PlanBox> boxes;
+  for (const report::PieceLabel& label : drawing.labels) boxes.push_back(label.box);
+  return boxes;
+}
+
+}  // namespace
+
 FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContext& text,
                                     const plan::draw::PlanDrawOptions& options, std::int64_t a,
                                     std::int64_t b, std::span<const plan::draw::PlanDrawItem> items,
@@ -56,9 +69,7 @@ FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContex
   FurnitureAside out;
   out.lines = aside.lines;
   plan::draw::gap_lines_under_labels(out.lines, drawing.items, {a, b});
-  std::vector<geom::PlanBox> pieces;
-  for (const report::PieceLabel& label : drawing.labels) pieces.push_back(label.box);
-  plan::draw::gap_lines_under_boxes(out.lines, pieces, {a, b});
+  plan::draw::gap_lines_under_boxes(out.lines, piece_label_boxes(drawing), {a, b});
   if (!aside.labels.empty()) {
     const ScreenPlanPainter painter(text);
     out.labels = plan::draw::remake_furniture_labels(plan, {painter, a, b, options}, items,
@@ -96,8 +107,7 @@ void drop_start_marks_on(plan::draw::DrawList& items, std::span<const geom::Plan
     std::vector<plan::draw::PlanDrawItem> mark{item};
     std::vector<geom::PlanPoint> ends;
     for (const plan::draw::LineItem* line : lines) {
-      if (near.min_x <= line->a.x && line->a.x <= near.max_x && near.min_y <= line->a.y &&
-          line->a.y <= near.max_y) {
+      if (geom::within_box(line->a, {near.min_x, near.min_y}, {near.max_x, near.max_y})) {
         mark.emplace_back(*line);
         ends.push_back(line->b);
       }
@@ -121,8 +131,7 @@ void drop_start_marks_on(plan::draw::DrawList& items, std::span<const geom::Plan
 
 std::size_t clear_piece_labels(plan::draw::DrawList& items, const plan::Plan& plan,
                                const report::SeamDrawing& drawing, plan::draw::DrawScale scale) {
-  std::vector<geom::PlanBox> pieces;
-  for (const report::PieceLabel& label : drawing.labels) pieces.push_back(label.box);
+  const std::vector<geom::PlanBox> pieces = piece_label_boxes(drawing);
   drop_start_marks_on(items, pieces);
   const auto on_a_piece = [&](const geom::PlanBox& box) {
     return std::ranges::any_of(
