@@ -1,22 +1,19 @@
 #include "app/home_host/jobs_move_run.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
-#include <chrono>
+#include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "app/home_host/app_colours.hpp"
 #include "app/home_host/beside_folders.hpp"
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/os/canonical_path.hpp"
-#include "app/os/env.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/folder_identity.hpp"
 #include "app/os/product_name.hpp"
 #include "app/shop/folder_checks.hpp"
+#include "app/shop/held_move.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
@@ -378,48 +375,11 @@ void follow_recorded_move(App& app, ui::FrameContext& ctx, const shop::MoveRecor
   wait_for_other_mover(app, ctx, app.jobs_folder, record.to, false);
 }
 
-namespace {
-
-// The road across disks, each copy let through by the check that holds
-// the move: it waits until the gate file holds a count above the copies
-// begun before it. The ops are the move's worker's alone.
-class HeldMove final : public shop::FolderOps {
- public:
-  explicit HeldMove(fs::path gate) : gate_(std::move(gate)) {}
-  os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
-    return std::unexpected(os::SysError{EXDEV});
-  }
-  os::SysResult<std::uint64_t> copy_file(const fs::path& from, const fs::path& to) override {
-    while (let_through() <= begun_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ++begun_;
-    return FolderOps::copy_file(from, to);
-  }
-
- private:
-  // The count the gate holds; 0 while it is missing, or half written.
-  std::uint64_t let_through() {
-    const os::SysResult<std::string> text = files().read_all(gate_, 64);
-    std::uint64_t n = 0;
-    if (text) std::from_chars(text->data(), text->data() + text->size(), n);
-    return n;
-  }
-  fs::path gate_;
-  std::uint64_t begun_ = 0;
-};
-
-}  // namespace
-
 shop::MoveReport move_jobs_on_disk(const fs::path& from, const fs::path& to,
                                    const std::optional<fs::path>& store_folder,
                                    shop::MoveProgress& progress) {
-  static const std::optional<std::string> gate =
-      os::process_env().non_empty("PLYFOLD_TEST_HOLD_MOVE");
-  if (gate) {
-    HeldMove ops{fs::path(*gate)};
-    return shop::move_jobs_folder(from, to, store_folder, ops, &progress);
-  }
-  shop::FolderOps ops;
-  return shop::move_jobs_folder(from, to, store_folder, ops, &progress);
+  const std::unique_ptr<shop::FolderOps> ops = shop::program_move_ops();
+  return shop::move_jobs_folder(from, to, store_folder, *ops, &progress);
 }
 
 void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
