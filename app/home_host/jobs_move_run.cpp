@@ -66,26 +66,36 @@ std::optional<std::string> refused_record(const App& app, const fs::path& to) {
 std::vector<fs::path> checked_jobs_left_in(App& app, const store::FoldersFile& folders) {
   std::vector<fs::path> kept;
   std::vector<std::string> said;
-  std::vector<fs::path> dropped;
-  for (fs::path& left : shop::jobs_left_in(folders)) {
-    // The jobs folder itself is never one of them: folders.json forgets it.
-    if (shop::same_folder(left, app.jobs_folder)) {
-      dropped.push_back(std::move(left));
-    } else if (const std::optional<std::string> why = refused_record(app, left)) {
+  std::vector<fs::path> refused;
+  bool tidied = false;
+  // The jobs folder itself is never one of them, nor one folder twice (by
+  // another road): folders.json forgets those as it is written.
+  const std::vector<fs::path> listed = shop::jobs_left_in(folders);
+  std::vector<fs::path> distinct = shop::distinct_folders(listed, app.jobs_folder);
+  tidied = distinct.size() != listed.size();
+  for (fs::path& left : distinct) {
+    if (const std::optional<std::string> why = refused_record(app, left)) {
       said.push_back("A folder of jobs left behind by a move was dropped: folders.json names " +
                      base::sentence_path(left.native()) + ", and " + *why + ".");
-      dropped.push_back(std::move(left));
+      refused.push_back(std::move(left));
     } else {
       kept.push_back(std::move(left));
     }
   }
-  if (dropped.empty()) return kept;
+  if (!tidied) {
+    // Written twice by its components, or as the jobs folder, a folder is
+    // read once already: the file is written tidy all the same.
+    store::FoldersFile tidy = folders;
+    shop::tidy_jobs_left_in(tidy);
+    tidied = !(tidy == folders);
+  }
+  if (!tidied && refused.empty()) return kept;
   std::string message;
   for (const std::string& s : said) message += (message.empty() ? "" : " ") + s;
   if (app.folders_file) {
     const shop::FoldersChanged changed =
         shop::change_folders_file(*app.folders_file, [&](store::FoldersFile& f) {
-          for (const fs::path& left : dropped) shop::drop_jobs_left_in(f, left);
+          for (const fs::path& left : refused) shop::drop_jobs_left_in(f, left);
           return true;
         });
     if (changed.problem && !said.empty()) message += " " + *changed.problem;

@@ -1,5 +1,8 @@
 #include "app/shop/folder_checks.hpp"
 
+#include <algorithm>
+#include <chrono>
+
 #include "app/os/bounded_check.hpp"
 #include "app/os/canonical_path.hpp"
 #include "app/os/folder_identity.hpp"
@@ -104,6 +107,36 @@ std::optional<std::string> check_jobs_folder_place(const JobsFolderPlaces& place
 bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b) {
   if (os::same_components(a.lexically_normal(), b.lexically_normal())) return true;
   return os::same_folder_within(a, b);
+}
+
+std::vector<std::filesystem::path> distinct_folders(
+    const std::vector<std::filesystem::path>& paths,
+    const std::optional<std::filesystem::path>& except) {
+  std::vector<std::filesystem::path> all = paths;
+  if (except) all.push_back(*except);
+  const std::optional<std::vector<std::filesystem::path>> full =
+      os::run_bounded<std::vector<std::filesystem::path>>(
+          [all] {
+            std::vector<std::filesystem::path> forms;
+            for (const std::filesystem::path& p : all) forms.push_back(os::canonical_path(p));
+            return forms;
+          },
+          std::chrono::milliseconds(1000));
+  const auto same = [&](std::size_t i, std::size_t j) {
+    return os::same_components(all[i].lexically_normal(), all[j].lexically_normal()) ||
+           (full && os::same_components((*full)[i], (*full)[j]));
+  };
+  std::vector<std::filesystem::path> out;
+  std::vector<std::size_t> kept;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (except && same(i, all.size() - 1)) continue;
+    if (std::any_of(kept.begin(), kept.end(), [&](std::size_t k) { return same(i, k); })) {
+      continue;
+    }
+    kept.push_back(i);
+    out.push_back(paths[i]);
+  }
+  return out;
 }
 
 std::optional<std::filesystem::path> path_after_move(const std::filesystem::path& file,

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/os/folder_identity.hpp"
 
@@ -61,6 +62,12 @@ std::optional<std::string> check_jobs_folder_place(const JobsFolderPlaces& place
 // both answer within the bounded check (a folder that doesn't answer is
 // only itself).
 bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b);
+// `paths` without those that name `except` or a folder named before them,
+// compared as `same_folder` does (the full forms all taken at once, within
+// one bound: when they don't come in time, by components alone).
+std::vector<std::filesystem::path> distinct_folders(
+    const std::vector<std::filesystem::path>& paths,
+    const std::optional<std::filesystem::path>& except);
 
 // Where a file that lay below `old` is once `old` has moved to `now`: its
 // path below `old`, by its own components or else by the full forms of

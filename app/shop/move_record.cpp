@@ -160,35 +160,24 @@ void set_jobs_left_in(store::FoldersFile& folders,
 }
 
 void add_jobs_left_in(store::FoldersFile& folders, const std::filesystem::path& folder) {
-  if (folders.jobs_folder && same_folder(folder, *folders.jobs_folder)) return;
   std::vector<std::filesystem::path> left = jobs_left_in(folders);
-  if (std::any_of(left.begin(), left.end(),
-                  [&](const std::filesystem::path& p) { return same_folder(p, folder); })) {
-    return;
-  }
+  const std::size_t listed = left.size();
   left.push_back(folder);
-  set_jobs_left_in(folders, left);
+  left = distinct_folders(left, folders.jobs_folder);
+  if (left.size() > listed) set_jobs_left_in(folders, left);
 }
 
 void drop_jobs_left_in(store::FoldersFile& folders, const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> left = jobs_left_in(folders);
-  const std::size_t listed = left.size();
-  std::erase_if(left, [&](const std::filesystem::path& p) { return same_folder(p, folder); });
-  if (left.size() != listed) set_jobs_left_in(folders, left);
+  const std::vector<std::filesystem::path> left = jobs_left_in(folders);
+  const std::vector<std::filesystem::path> kept = distinct_folders(left, folder);
+  if (kept.size() != left.size()) set_jobs_left_in(folders, kept);
 }
 
 void tidy_jobs_left_in(store::FoldersFile& folders) {
   const base::JsonValue* member_now = member(folders.rest, kLeftKey);
   if (!member_now) return;
-  std::vector<std::filesystem::path> kept;
-  for (const std::filesystem::path& left : jobs_left_in(folders)) {
-    if (folders.jobs_folder && same_folder(left, *folders.jobs_folder)) continue;
-    if (std::any_of(kept.begin(), kept.end(),
-                    [&](const std::filesystem::path& k) { return same_folder(left, k); })) {
-      continue;
-    }
-    kept.push_back(left);
-  }
+  const std::vector<std::filesystem::path> kept =
+      distinct_folders(jobs_left_in(folders), folders.jobs_folder);
   store::FoldersFile tidy;
   set_jobs_left_in(tidy, kept);
   const base::JsonValue* tidy_member = member(tidy.rest, kLeftKey);
