@@ -131,8 +131,6 @@ std::string with_note(std::string message, const std::optional<std::string>& not
   return message;
 }
 
-// A job screen whose file lies in the old jobs folder, and that file's
-// path below it.
 // For a job screen whose file lies in the old folder: where the move puts
 // it; none for one elsewhere (or no screen); nothing at all while it holds
 // unsaved changes, which stop the move.
@@ -194,11 +192,12 @@ bool finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chose
     app.jobs_left_in = std::move(*left_now);
   } else {
     // Not written (no folders.json, or it couldn't be): this window's own.
-    if (left_behind && std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(),
-                                 *left_behind) == app.jobs_left_in.end()) {
+    if (left_behind && std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), *left_behind) ==
+                           app.jobs_left_in.end()) {
       app.jobs_left_in.push_back(*left_behind);
     }
-    std::erase_if(app.jobs_left_in, [&](const fs::path& p) { return shop::same_folder(p, chosen); });
+    std::erase_if(app.jobs_left_in,
+                  [&](const fs::path& p) { return shop::same_folder(p, chosen); });
   }
   app.unfinished_move_to.reset();
   app.unfinished_move_id.reset();
@@ -418,12 +417,12 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
       if (auto folders = store::read_folders_file(*app.folders_file)) {
         moved = follow_jobs_folder(app, *folders);
       }
-      const std::string other = "Nothing was moved: another window of " +
-                                std::string(os::kProductName);
-      refuse(app, moved ? other + " moved the jobs to " + shown(app.jobs_folder) + " meanwhile."
-                        : other + " chose " + shown(app.jobs_folder) +
-                              " as the jobs folder meanwhile. The jobs stay in " + shown(old) +
-                              ".");
+      const std::string other =
+          "Nothing was moved: another window of " + std::string(os::kProductName);
+      refuse(app, moved
+                      ? other + " moved the jobs to " + shown(app.jobs_folder) + " meanwhile."
+                      : other + " chose " + shown(app.jobs_folder) +
+                            " as the jobs folder meanwhile. The jobs stay in " + shown(old) + ".");
       return;
     }
     if (mine.claim == shop::MoveClaim::lock_unusable && mine.lock) {

@@ -67,12 +67,11 @@ std::vector<fs::path> checked_jobs_left_in(App& app, const store::FoldersFile& f
   std::vector<fs::path> kept;
   std::vector<std::string> said;
   std::vector<fs::path> refused;
-  bool tidied = false;
   // The jobs folder itself is never one of them, nor one folder twice (by
   // another road): folders.json forgets those as it is written.
   const std::vector<fs::path> listed = shop::jobs_left_in(folders);
   std::vector<fs::path> distinct = shop::distinct_folders(listed, app.jobs_folder);
-  tidied = distinct.size() != listed.size();
+  bool tidied = distinct.size() != listed.size();
   for (fs::path& left : distinct) {
     if (const std::optional<std::string> why = refused_record(app, left)) {
       said.push_back("A folder of jobs left behind by a move was dropped: folders.json names " +
@@ -107,13 +106,14 @@ std::vector<fs::path> checked_jobs_left_in(App& app, const store::FoldersFile& f
 
 // The record dropped from folders.json; the note to add, if any.
 std::optional<std::string> drop_record(const App& app, const fs::path& to) {
-  return shop::change_folders_file(*app.folders_file, [&](store::FoldersFile& f) {
-           // Only the record that was checked: one written since stays.
-           const std::optional<fs::path> now = shop::recorded_move_to(f);
-           if (!now || *now != to) return false;
-           shop::set_recorded_move(f, std::nullopt);
-           return true;
-         })
+  return shop::change_folders_file(*app.folders_file,
+                                   [&](store::FoldersFile& f) {
+                                     // Only the record that was checked: one written since stays.
+                                     const std::optional<fs::path> now = shop::recorded_move_to(f);
+                                     if (!now || *now != to) return false;
+                                     shop::set_recorded_move(f, std::nullopt);
+                                     return true;
+                                   })
       .problem;
 }
 

@@ -143,8 +143,9 @@ std::optional<std::filesystem::path> path_after_move(const std::filesystem::path
                                                      const std::filesystem::path& old,
                                                      const std::filesystem::path& now) {
   if (file.empty()) return std::nullopt;
-  const auto below = [](const std::filesystem::path& inner, const std::filesystem::path& outer)
-      -> std::optional<std::filesystem::path> {
+  const auto below =
+      [](const std::filesystem::path& inner,
+         const std::filesystem::path& outer) -> std::optional<std::filesystem::path> {
     if (!os::lies_within(inner, outer) || os::same_components(inner, outer)) return std::nullopt;
     return inner.lexically_relative(outer);
   };

@@ -8,8 +8,8 @@
 #include <system_error>
 #include <utility>
 
-#include "app/os/canonical_path.hpp"
 #include "app/os/product_name.hpp"
+#include "app/shop/folder_checks.hpp"
 #include "base/sentence.hpp"
 
 namespace plyfold::app::shop {
@@ -45,8 +45,8 @@ std::optional<std::string> what_stands(const std::filesystem::path& path) {
 LockProblem lock_problem(const std::filesystem::path& path, int error) {
   const std::string shown = base::sentence_path(path.native());
   if (const std::optional<std::string> what = what_stands(path)) {
-    return {"the lock of a jobs folder move can't be taken, as " + *what +
-                " stands at its name (" + shown + ")",
+    return {"the lock of a jobs folder move can't be taken, as " + *what + " stands at its name (" +
+                shown + ")",
             "Take that away (" + std::string(os::kProductName) + " makes only a file there)"};
   }
   return {"the lock of a jobs folder move can't be made (" + shown + ": " +

@@ -24,6 +24,7 @@
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"
 #include "app_harness.hpp"
+#include "move_window.hpp"
 
 namespace plyfold::app::test {
 namespace {
@@ -53,27 +54,14 @@ class JobsRecord : public AppTest {
  protected:
   JobsRecord() { dress(app); }
 
-  // What the start gives every window: its folders, folders.json, a move
-  // that runs in place (or keeps the file named by `kept`).
+  // What the start gives every window, and a move that runs in place (and
+  // leaves the file named by `kept` behind).
   void dress(App& a) {
-    a.app_data_folder = temp.path() / "data";
-    a.folders_file = temp.path() / "data" / "folders.json";
-    a.own_folder = temp.path() / "own";
-    fs::create_directories(*a.app_data_folder);
-    fs::create_directories(*a.own_folder);
-    a.start_move_thread = [](std::string, std::function<void()> body) {
-      body();
-      return true;
-    };
+    dress_moving_window(a, temp.path());
     a.move_jobs = [this](const fs::path& from, const fs::path& to,
                          const std::optional<fs::path>& store, shop::MoveProgress& progress) {
       CopiesAllBut ops(kept);
       return shop::move_jobs_folder(from, to, store, ops, &progress);
-    };
-    a.start_folder_look = [](FolderLookJob job) {
-      job.look_once();
-      job.finished();
-      return true;
     };
   }
   App window(const fs::path& jobs) {
@@ -177,12 +165,18 @@ TEST_F(JobsRecord, FoldersOfJobsLeftBehindAreComparedAsFolders) {
   const std::map<std::string, int> with_left = {{"a.json", 1}, {"b.json", 1}, {"l.json", 1}};
   const Case cases[] = {
       {"a trailing slash", {left.native(), left.native() + "/"}, with_left, {left.native()}},
-      {"dots", {left.native(), (temp.path() / "x" / ".." / "left" / ".").native()}, with_left,
+      {"dots",
+       {left.native(), (temp.path() / "x" / ".." / "left" / ".").native()},
+       with_left,
        {left.native()}},
-      {"another road", {left.native(), (temp.path() / "road").native()}, with_left,
+      {"another road",
+       {left.native(), (temp.path() / "road").native()},
+       with_left,
        {left.native()}},
       {"the jobs folder", {jobs.native()}, once({"a", "b"}), {}},
-      {"the jobs folder with a slash", {left.native(), jobs.native() + "/"}, with_left,
+      {"the jobs folder with a slash",
+       {left.native(), jobs.native() + "/"},
+       with_left,
        {left.native()}},
   };
   for (const Case& c : cases) {
@@ -252,10 +246,10 @@ TEST_F(JobsRecord, AMoveRefusedForAnotherWindowsChoiceSaysWhatThatWindowDid) {
     ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(mine, ctx, home / "mine"); });
     const std::string opening = "Nothing was moved: another window of Plyfold Pro ";
     EXPECT_EQ(mine.jobs_message,
-              other_moves ? opening + "moved the jobs to " + there.native() + " meanwhile."
-                          : opening + "chose " + there.native() +
-                                " as the jobs folder meanwhile. The jobs stay in " +
-                                old.native() + ".");
+              other_moves
+                  ? opening + "moved the jobs to " + there.native() + " meanwhile."
+                  : opening + "chose " + there.native() +
+                        " as the jobs folder meanwhile. The jobs stay in " + old.native() + ".");
     EXPECT_EQ(mine.jobs_folder, there);
     EXPECT_EQ(folders().jobs_folder, there);
     EXPECT_FALSE(fs::exists(home / "mine"));
@@ -275,8 +269,8 @@ TEST_F(JobsRecord, AMoversLockThatCantBeTakenIsSaidAsSuchAndWaitsForNothing) {
   };
   const Case cases[] = {
       {"a folder", [&] { fs::create_directory(lock); }, "a folder"},
-      {"a link to nothing",
-       [&] { fs::create_symlink(temp.path() / "nowhere" / "lock", lock); }, "a symbolic link"},
+      {"a link to nothing", [&] { fs::create_symlink(temp.path() / "nowhere" / "lock", lock); },
+       "a symbolic link"},
       {"a link to a name that isn't there",
        [&] { fs::create_symlink(temp.path() / "lock target", lock); }, "a symbolic link"},
   };
@@ -297,8 +291,7 @@ TEST_F(JobsRecord, AMoversLockThatCantBeTakenIsSaidAsSuchAndWaitsForNothing) {
       frame(w);
       ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(w, ctx, chosen); });
       EXPECT_EQ(w.jobs_message, "Nothing was moved: " + why + c.stands + fix +
-                                    "choose again. The jobs folder is still " + old.native() +
-                                    ".");
+                                    "choose again. The jobs folder is still " + old.native() + ".");
       EXPECT_EQ(w.jobs_folder, old);
       EXPECT_FALSE(shop::recorded_move(folders()));
       EXPECT_FALSE(fs::exists(chosen));

@@ -1,7 +1,6 @@
 #include "app/shop/move_claim.hpp"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -274,8 +273,8 @@ TEST(MoveClaim, ChangesOfFoldersJsonFromTwoProcessesAtOnceAreAllKept) {
   std::sort(left.begin(), left.end());
   for (const std::string who : {"child", "parent"}) {
     for (int i = 0; i < kEach; ++i) {
-      EXPECT_TRUE(std::binary_search(left.begin(), left.end(),
-                                     temp.path() / (who + std::to_string(i))))
+      EXPECT_TRUE(
+          std::binary_search(left.begin(), left.end(), temp.path() / (who + std::to_string(i))))
           << who << i;
     }
   }
