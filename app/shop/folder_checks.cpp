@@ -112,6 +112,7 @@ bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b)
 std::vector<std::filesystem::path> distinct_folders(
     const std::vector<std::filesystem::path>& paths,
     const std::optional<std::filesystem::path>& except) {
+  if (paths.empty()) return {};
   std::vector<std::filesystem::path> all = paths;
   if (except) all.push_back(*except);
   const std::optional<std::vector<std::filesystem::path>> full =
