@@ -160,11 +160,11 @@ void set_jobs_left_in(store::FoldersFile& folders,
 }
 
 void add_jobs_left_in(store::FoldersFile& folders, const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> left = jobs_left_in(folders);
-  const std::size_t listed = left.size();
+  const std::vector<std::filesystem::path> listed = jobs_left_in(folders);
+  std::vector<std::filesystem::path> left = listed;
   left.push_back(folder);
   left = distinct_folders(left, folders.jobs_folder);
-  if (left.size() > listed) set_jobs_left_in(folders, left);
+  if (left != listed) set_jobs_left_in(folders, left);
 }
 
 void drop_jobs_left_in(store::FoldersFile& folders, const std::filesystem::path& folder) {
