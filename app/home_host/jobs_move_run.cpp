@@ -50,9 +50,7 @@ void progress_window(App& app, ui::FrameContext& ctx, const JobsMoveShared& shar
 // folder the user picks is: none when it can.
 std::optional<std::string> refused_record(const App& app, const fs::path& to) {
   if (!to.is_absolute()) return "it isn't a full path";
-  if (shop::check_new_jobs_folder(app.jobs_folder, to) ||
-      (app.app_data_folder && shop::check_folder_choice(*app.app_data_folder, to)) ||
-      (app.own_folder && shop::check_own_folder_choice(*app.own_folder, to))) {
+  if (shop::check_jobs_folder_place({app.jobs_folder, app.app_data_folder, app.own_folder}, to)) {
     return "it is the jobs folder, lies inside or around it, or is " +
            std::string(os::kProductName) + "'s own";
   }
@@ -65,40 +63,55 @@ std::optional<std::string> refused_record(const App& app, const fs::path& to) {
 std::vector<fs::path> checked_jobs_left_in(App& app, const store::FoldersFile& folders) {
   std::vector<fs::path> kept;
   std::vector<std::string> said;
-  for (fs::path& left : shop::jobs_left_in(folders)) {
-    if (left.is_absolute() && os::same_components(left, app.jobs_folder)) {
-      kept.push_back(std::move(left));
-    } else if (const std::optional<std::string> why = refused_record(app, left)) {
+  std::vector<fs::path> refused;
+  // The jobs folder itself is never one of them, nor one folder twice (by
+  // another road): folders.json forgets those as it is written.
+  const std::vector<fs::path> listed = shop::jobs_left_in(folders);
+  std::vector<fs::path> distinct = shop::distinct_folders(listed, app.jobs_folder);
+  bool tidied = distinct.size() != listed.size();
+  for (fs::path& left : distinct) {
+    if (const std::optional<std::string> why = refused_record(app, left)) {
       said.push_back("A folder of jobs left behind by a move was dropped: folders.json names " +
                      base::sentence_path(left.native()) + ", and " + *why + ".");
+      refused.push_back(std::move(left));
     } else {
       kept.push_back(std::move(left));
     }
   }
-  if (said.empty()) return kept;
+  if (!tidied) {
+    // Written twice by its components, or as the jobs folder, a folder is
+    // read once already: the file is written tidy all the same.
+    store::FoldersFile tidy = folders;
+    shop::tidy_jobs_left_in(tidy);
+    tidied = !(tidy == folders);
+  }
+  if (!tidied && refused.empty()) return kept;
   std::string message;
   for (const std::string& s : said) message += (message.empty() ? "" : " ") + s;
   if (app.folders_file) {
-    if (auto file = store::read_folders_file(*app.folders_file)) {
-      shop::set_jobs_left_in(*file, kept);
-      if (auto written = store::write_folders_file(*app.folders_file, *file); !written) {
-        message += " " + written.error();
-      }
-    }
+    const shop::FoldersChanged changed =
+        shop::change_folders_file(*app.folders_file, [&](store::FoldersFile& f) {
+          for (const fs::path& left : refused) shop::drop_jobs_left_in(f, left);
+          return true;
+        });
+    if (changed.problem && !said.empty()) message += " " + *changed.problem;
   }
+  if (said.empty()) return kept;
   post_folder_message(app, std::move(message), false);
   return kept;
 }
 
 // The record dropped from folders.json; the note to add, if any.
-std::optional<std::string> drop_record(const App& app) {
-  auto folders = store::read_folders_file(*app.folders_file);
-  if (!folders) return folders.error();
-  shop::set_recorded_move(*folders, std::nullopt);
-  if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
-    return written.error();
-  }
-  return std::nullopt;
+std::optional<std::string> drop_record(const App& app, const fs::path& to) {
+  return shop::change_folders_file(*app.folders_file,
+                                   [&](store::FoldersFile& f) {
+                                     // Only the record that was checked: one written since stays.
+                                     const std::optional<fs::path> now = shop::recorded_move_to(f);
+                                     if (!now || *now != to) return false;
+                                     shop::set_recorded_move(f, std::nullopt);
+                                     return true;
+                                   })
+      .problem;
 }
 
 // Whether another process moves the jobs by that record: known to run, or
@@ -114,13 +127,13 @@ bool other_mover_runs(const App& app, const shop::MoverProcess& mover) {
 // longer names.
 void job_screens_follow(App& app, const fs::path& old, const fs::path& now) {
   for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
-    if (!js || js->file_path.empty()) continue;
+    if (!js) continue;
     const fs::path file(js->file_path);
-    if (!os::lies_within(file, old) || os::same_components(file, old)) continue;
-    const fs::path moved = now / file.lexically_relative(old);
+    const std::optional<fs::path> moved = shop::path_after_move(file, old, now);
+    if (!moved) continue;
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec) && fs::is_regular_file(moved, ec)) {
-      js->file_path = moved.native();
+    if (!fs::is_regular_file(file, ec) && fs::is_regular_file(*moved, ec)) {
+      js->file_path = moved->native();
     }
   }
 }
@@ -163,7 +176,7 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   const bool answers = folder_answers_in_time(app, to);
   if (const std::optional<std::string> why =
           to.is_absolute() && !answers ? std::nullopt : refused_record(app, to)) {
-    const std::optional<std::string> note = drop_record(app);
+    const std::optional<std::string> note = drop_record(app, to);
     std::string message = "The last move of the jobs folder was dropped: folders.json names " +
                           base::sentence_path(to.native()) + " as its new folder, and " + *why +
                           ". The jobs folder is still " +
@@ -213,6 +226,18 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
     wait_for_other_mover(app, ctx, run.from, to);
     return;
   }
+  if (mine.claim == shop::MoveClaim::lock_unusable && mine.lock) {
+    // No mover holds it: nothing to wait for. Both folders stay listed,
+    // and the record stays for a start that can take the lock.
+    read_jobs_list_again(app);
+    post_folder_message(app,
+                        "The last move of the jobs folder didn't finish, and it can't go on now: " +
+                            mine.lock->why + ". " + mine.lock->what_to_do + ", then start " +
+                            std::string(os::kProductName) +
+                            " again. The jobs of both folders are listed meanwhile.",
+                        false);
+    return;
+  }
   if (mine.claim == shop::MoveClaim::no_record) {
     // Ended by another window meanwhile: followed at the next look.
     app.waiting_for_mover = true;
@@ -258,7 +283,7 @@ void look_at_other_mover(App& app, ui::FrameContext& ctx) {
 
 }  // namespace
 
-void follow_jobs_folder(App& app, const store::FoldersFile& folders) {
+bool follow_jobs_folder(App& app, const store::FoldersFile& folders) {
   const fs::path old = app.jobs_folder;
   const bool was_moving = app.unfinished_move_to.has_value();
   app.unfinished_move_to.reset();
@@ -280,7 +305,7 @@ void follow_jobs_folder(App& app, const store::FoldersFile& folders) {
   read_jobs_list_again(app);
   if (os::same_components(app.jobs_folder, old)) {
     if (was_moving) app.jobs_message.reset();
-    return;
+    return false;
   }
   const std::string product(os::kProductName);
   post_folder_message(app,
@@ -290,6 +315,7 @@ void follow_jobs_folder(App& app, const store::FoldersFile& folders) {
                                   base::sentence_path(app.jobs_folder.native()) + ". The jobs in " +
                                   base::sentence_path(old.native()) + " stay where they are.",
                       false);
+  return moved;
 }
 
 void follow_folders_file(App& app, ui::FrameContext& ctx) {
@@ -332,26 +358,17 @@ void follow_folders_file(App& app, ui::FrameContext& ctx) {
 
 void give_up_recorded_move(App& app, const fs::path& to) {
   if (!app.folders_file) return;
-  std::optional<std::string> failed;
-  shop::under_claim_lock(*app.folders_file, [&] {
-    auto folders = store::read_folders_file(*app.folders_file);
-    if (!folders) {
-      failed = folders.error();
-      return;
-    }
-    const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
-    if (!record || record->to != to) return;  // ended or given up meanwhile
-    shop::set_recorded_move(*folders, std::nullopt);
-    // Whatever reached the new folder is listed again once it is back.
-    std::vector<fs::path> left = shop::jobs_left_in(*folders);
-    if (std::find(left.begin(), left.end(), to) == left.end()) left.push_back(to);
-    shop::set_jobs_left_in(*folders, left);
-    if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
-      failed = written.error();
-    }
-  });
-  if (failed) {
-    post_folder_message(app, "The move wasn't given up: " + *failed, true);
+  const shop::FoldersChanged changed =
+      shop::change_folders_file(*app.folders_file, [&](store::FoldersFile& f) {
+        const std::optional<shop::MoveRecord> record = shop::recorded_move(f);
+        if (!record || record->to != to) return false;  // ended or given up meanwhile
+        shop::set_recorded_move(f, std::nullopt);
+        // Whatever reached the new folder is listed again once it is back.
+        shop::add_jobs_left_in(f, to);
+        return true;
+      });
+  if (changed.problem) {
+    post_folder_message(app, "The move wasn't given up: " + *changed.problem, true);
     return;
   }
   app.unfinished_move_to.reset();
@@ -471,12 +488,16 @@ void add_jobs_left_behind(App& app, std::vector<BesideRead>& reads) {
     app.jobs_list = shop::jobs_with_left_behind(std::move(app.jobs_list), std::move(read->rows));
   }
   if (kept.size() == app.jobs_left_in.size()) return;
+  std::vector<fs::path> emptied;
+  for (const fs::path& left : app.jobs_left_in) {
+    if (std::find(kept.begin(), kept.end(), left) == kept.end()) emptied.push_back(left);
+  }
   app.jobs_left_in = kept;
   if (!app.folders_file) return;
-  if (auto folders = store::read_folders_file(*app.folders_file)) {
-    shop::set_jobs_left_in(*folders, kept);
-    (void)store::write_folders_file(*app.folders_file, *folders);
-  }
+  (void)shop::change_folders_file(*app.folders_file, [&](store::FoldersFile& f) {
+    for (const fs::path& left : emptied) shop::drop_jobs_left_in(f, left);
+    return true;
+  });
 }
 
 // The folders beside the jobs folder as read now (the tests' App, which

@@ -38,7 +38,9 @@ void jobs_move_frame(App& app, ui::FrameContext& ctx);
 void follow_folders_file(App& app, ui::FrameContext& ctx);
 // The jobs folder, and the folder of jobs left behind, that folders.json
 // names now taken in; a job screen whose file moved saves where it is now.
-void follow_jobs_folder(App& app, const store::FoldersFile& folders);
+// True when the jobs moved there (rather than another folder chosen to
+// look in).
+bool follow_jobs_folder(App& app, const store::FoldersFile& folders);
 // The recorded move to `to`, whose new folder can't be reached, given up
 // after the person's yes: the record dropped (the jobs still in the old
 // folder stay listed; those on `to` are listed again once it is back) and
