@@ -265,6 +265,10 @@ void BM_JobOpeningFrames(benchmark::State& state) {
     state.SetIterationTime(ms / 1000);
   }
   state.counters["frames"] = frames;
+  // The plan's part of the window, which sets the fitted ratio.
+  const app::ui::Rect& canvas = opened.app->job_screen->canvas_rect;
+  state.counters["canvas_width"] = canvas.width();
+  state.counters["canvas_height"] = canvas.height();
 }
 BENCHMARK(BM_JobOpeningFrames)
     ->Arg(50)

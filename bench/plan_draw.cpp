@@ -142,7 +142,25 @@ TagRun grid_tags(int side, bool only_middle) {
 enum class TagCase { house, grid_8, grid_12, shut_in };
 
 // The tags placed in turn with one placer, each with its leader appended
-// before the next, as the drawing places them.
+// before the next, as the drawing places them; the leaders drawn. Never
+// inlined, so that an instruction count can be taken of it alone
+// (tools/framecost/compare.sh --callgrind).
+[[gnu::noinline]] std::size_t place_every_tag(const TagRun& run) {
+  plan::draw::DrawList list = run.before;
+  plan::draw::RoomTagPlacer placer(run.plan, list, run.scale);
+  std::size_t leaders = 0;
+  for (const plan::draw::PlanDrawItem& tag : run.tags) {
+    plan::draw::PlacedRoomTag placed = placer.place_with_leader(tag);
+    if (placed.leader) {
+      list.push_back(*placed.leader);
+      ++leaders;
+    }
+    list.push_back(std::move(placed.tag));
+  }
+  benchmark::DoNotOptimize(list);
+  return leaders;
+}
+
 void BM_PlaceRoomTags(benchmark::State& state, TagCase which) {
   const std::optional<TagRun> run = which == TagCase::house     ? house_tags()
                                     : which == TagCase::grid_8  ? grid_tags(8, false)
@@ -153,20 +171,7 @@ void BM_PlaceRoomTags(benchmark::State& state, TagCase which) {
     return;
   }
   std::size_t leaders = 0;
-  for (auto _ : state) {
-    plan::draw::DrawList list = run->before;
-    plan::draw::RoomTagPlacer placer(run->plan, list, run->scale);
-    leaders = 0;
-    for (const plan::draw::PlanDrawItem& tag : run->tags) {
-      plan::draw::PlacedRoomTag placed = placer.place_with_leader(tag);
-      if (placed.leader) {
-        list.push_back(*placed.leader);
-        ++leaders;
-      }
-      list.push_back(std::move(placed.tag));
-    }
-    benchmark::DoNotOptimize(list);
-  }
+  for (auto _ : state) leaders = place_every_tag(*run);
   state.counters["tags"] = static_cast<double>(run->tags.size());
   state.counters["leaders"] = static_cast<double>(leaders);
 }

@@ -82,10 +82,10 @@ done
 # (real_time or a counter) | threads (1: single-thread) | the function
 # callgrind counts, "-" for none | set | what it measures
 figures=$(cat <<'EOF'
-tags_house50|bench_plan_draw|^BM_PlaceRoomTags/house_50$|real_time|1|*RoomTagPlacer::place_with_leader*|default|the 50-room house's 50 room tags at 1:8, one placer
-tags_grid8|bench_plan_draw|^BM_PlaceRoomTags/grid_8x8$|real_time|1|*RoomTagPlacer::place_with_leader*|default|every tag of an 8 x 8 grid of rooms at 1:1, one placer
-tags_grid12|bench_plan_draw|^BM_PlaceRoomTags/grid_12x12$|real_time|1|*RoomTagPlacer::place_with_leader*|default|every tag of a 12 x 12 grid of rooms at 1:1, one placer
-tags_shut_in|bench_plan_draw|^BM_PlaceRoomTags/shut_in$|real_time|1|*RoomTagPlacer::place_with_leader*|default|the tag of a room shut in by eight others
+tags_house50|bench_plan_draw|^BM_PlaceRoomTags/house_50$|real_time|1|*place_every_tag*|default|the 50-room house's 50 room tags at 1:8, one placer
+tags_grid8|bench_plan_draw|^BM_PlaceRoomTags/grid_8x8$|real_time|1|*place_every_tag*|default|every tag of an 8 x 8 grid of rooms at 1:1, one placer
+tags_grid12|bench_plan_draw|^BM_PlaceRoomTags/grid_12x12$|real_time|1|*place_every_tag*|default|every tag of a 12 x 12 grid of rooms at 1:1, one placer
+tags_shut_in|bench_plan_draw|^BM_PlaceRoomTags/shut_in$|real_time|1|*place_every_tag*|default|the tag of a room shut in by eight others
 open50|bench_app_frame|^BM_JobOpeningFrames/rooms:50/|real_time|n|-|default|the 50-room job opened at 1500 x 920: the frames to its fitted plan
 open100|bench_app_frame|^BM_JobOpeningFrames/rooms:100/|real_time|n|-|default|the 100-room job opened at 1500 x 920: the frames to its fitted plan
 notch_out50|bench_app_frame|^BM_JobWheelNotch/rooms:50/out:1/|real_time|n|-|default|the 50-room job opened: one wheel notch out
@@ -141,7 +141,8 @@ trap cleanup EXIT
 say() { echo "compare: $*" >&2; }
 
 # The targets the chosen figures need.
-targets=$(echo "$chosen" | awk -F'|' '$2 != "tool" { print $2 } $2 == "tool" { print "jobpdf" }' | sort -u)
+targets=$(echo "$chosen" | awk -F'|' '$2 != "tool" { print $2 } $2 == "tool" { print "jobpdf" }' |
+  sort -u | tr '\n' ' ')
 if echo "$chosen" | grep -q '|many100|'; then targets="$targets many_rooms_file"; fi
 
 configure() { # <source> <build>
@@ -187,7 +188,7 @@ say "building $short in $old_build (-j $jobs): $targets"
 configure "$old_src" "$old_build"
 declare -A old_source=()
 for t in $targets; do
-  old_source[$t]="the work tree's file"
+  old_source[$t]="from the work tree's file"
   if build "$old_src" "$old_build" "$t"; then continue; fi
   file=${t#bench_}
   if [ "$t" = "$file" ]; then
@@ -198,13 +199,13 @@ for t in $targets; do
   if git -C "$old_src" cat-file -e "$sha:bench/$file.cpp" 2>/dev/null; then
     say "the work tree's bench/$file.cpp does not build against $short: its own file instead"
     git -C "$old_src" checkout --quiet "$sha" -- "bench/$file.cpp"
-    old_source[$t]="its own file"
+    old_source[$t]="from its own file"
     configure "$old_src" "$old_build"
-    build "$old_src" "$old_build" "$t" || old_source[$t]="none"
+    build "$old_src" "$old_build" "$t" || old_source[$t]="not at all"
   else
     say "the work tree's bench/$file.cpp does not build against $short, which has none"
     rm -f "$old_src/bench/$file.cpp"
-    old_source[$t]="none"
+    old_source[$t]="not at all"
     configure "$old_src" "$old_build"
   fi
 done
@@ -294,7 +295,7 @@ if [ "$callgrind" = 1 ]; then
         result=$out/cg-$side-$name.json
         valgrind --tool=callgrind --collect-atstart=no "--toggle-collect=$fn" \
           --callgrind-out-file="$out/cg-$side-$name.out" "$dir/$binary" --benchmark_filter="$filter" \
-          --benchmark_min_time=0.01 --benchmark_out="$result" --benchmark_out_format=json \
+          --benchmark_min_time=0.000001 --benchmark_out="$result" --benchmark_out_format=json \
           </dev/null >/dev/null 2>"$out/cg-$side-$name.err" || true
         collected=$(grep -o 'Collected : [0-9]*' "$out/cg-$side-$name.err" | grep -o '[0-9]*$' || echo 0)
         iterations=$(metric "$result" iterations)
@@ -306,7 +307,9 @@ fi
 
 echo "load at the end: $(uptime | sed 's/.*load average: //')" | tee -a "$out/machine.txt"
 sources=""
-for t in $targets; do sources="$sources $t: ${old_source[$t]};"; done
+for t in $targets; do
+  case $t in bench_*) sources="$sources${sources:+;} $t ${old_source[$t]}" ;; esac
+done
 
 python3 - "$out" "$short" "$sources" <<'PY' | tee "$out/table.txt"
 import collections, statistics, sys
@@ -331,6 +334,10 @@ for line in open(out + "/counts.tsv"):
         pass
 
 def figure(v):
+    if v < 1:
+        return f"{v:.3f}"
+    if v < 10:
+        return f"{v:.2f}"
     return f"{v:,.1f}" if v < 100 else f"{v:,.0f}"
 
 def cell(name, side):
@@ -361,6 +368,6 @@ for name in order:
         row += f" {cn / co:.2f} |" if co and cn else " - |"
     print(row)
 print()
-print(f"medians [lowest..highest] of the rounds; the old build's benchmark files:{sources}")
+print(f"Medians [lowest..highest] of the rounds, in ms. The old build ran{sources}.")
 PY
 say "the runs' files are in $out"
