@@ -163,6 +163,7 @@ for t in $targets; do
 done
 
 # The old side: the commit's worktree with this work tree's benchmark files.
+git -C "$root" worktree prune
 if [ ! -d "$old_src" ]; then
   git -C "$root" worktree add --detach "$old_src" "$sha" >/dev/null 2>&1 ||
     { say "no worktree for $commit at $old_src"; exit 1; }
