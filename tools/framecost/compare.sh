@@ -237,8 +237,12 @@ run_once() { # <side> <binary> <filter> <result file>
       echo "{\"benchmarks\":[{\"name\":\"jobpdf\",\"error_occurred\":true,\"error_message\":\"jobpdf failed\"}]}" >"$4"
     fi
   elif [ -x "$dir/$2" ]; then
+    local code=0
     "${pin[@]}" "$dir/$2" --benchmark_filter="$3" --benchmark_out="$4" --benchmark_out_format=json \
-      </dev/null >/dev/null 2>>"$out/bench.err" || true
+      </dev/null >/dev/null 2>>"$out/bench.err" || code=$?
+    if [ "$code" != 0 ]; then
+      echo "{\"benchmarks\":[{\"name\":\"$2\",\"error_occurred\":true,\"error_message\":\"$2 stopped ($code)\"}]}" >"$4"
+    fi
   fi
   [ -s "$4" ] || echo '{"benchmarks":[]}' >"$4"
 }
