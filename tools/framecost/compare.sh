@@ -96,15 +96,15 @@ house_pdf|bench_work_order_pdf|^BM_WorkOrderPdfTwentyMixedCarpetRooms$|real_time
 house_make_pdf|bench_work_order_pdf|^BM_MakeJobPdfTwentyMixedCarpetRooms$|real_time|1|*make_job_pdf*|default|the same through make_job_pdf, its layout a known one
 house_jobpdf|tool|house|real_time|n|-|default|the same house: the jobpdf command from cold (read, layout, pages)
 jobpdf100|tool|many100|real_time|n|-|extra|the 100-room job: the jobpdf command (about a minute a run)
-canvas100_p95|bench_canvas_frame|^BM_CanvasFrame/rooms:100/motion:2$|p95_ms|1|-|extra|headless plan pane, 100 rooms, 20 notches in and out: the frames' p95
-canvas100_notch_p95|bench_canvas_frame|^BM_CanvasFrame/rooms:100/motion:2$|notch_p95_ms|1|-|extra|the same: the notch frames' p95
-canvas50_p95|bench_canvas_frame|^BM_CanvasFrame/rooms:50/motion:2$|p95_ms|1|-|extra|headless plan pane, 50 rooms, the wheel notches: the frames' p95
-canvas50_notch_p95|bench_canvas_frame|^BM_CanvasFrame/rooms:50/motion:2$|notch_p95_ms|1|-|extra|the same: the notch frames' p95
+canvas100_p95|bench_canvas_frame|^BM_CanvasFrame/rooms:100/motion:2/|p95_ms|1|-|extra|headless plan pane, 100 rooms, 20 notches in and out: the frames' p95
+canvas100_notch_p95|bench_canvas_frame|^BM_CanvasFrame/rooms:100/motion:2/|notch_p95_ms|1|-|extra|the same: the notch frames' p95
+canvas50_p95|bench_canvas_frame|^BM_CanvasFrame/rooms:50/motion:2/|p95_ms|1|-|extra|headless plan pane, 50 rooms, the wheel notches: the frames' p95
+canvas50_notch_p95|bench_canvas_frame|^BM_CanvasFrame/rooms:50/motion:2/|notch_p95_ms|1|-|extra|the same: the notch frames' p95
 recompute_holes|bench_plan_recompute|^BM_RecomputeRoomWithHoles/4000$|real_time|1|-|extra|the plan rebuild of a room with 4,000 holes
 recompute_round|bench_plan_recompute|^BM_RecomputeRoundRoom/20000$|real_time|1|-|extra|the plan rebuild of a round room of 20,000 corners
 recompute_spiral|bench_plan_recompute|^BM_RecomputeSpiralRoom/40000$|real_time|1|-|extra|the plan rebuild of a spiral of 40,000 corners
-jobs_list_first|bench_jobs_list_frame|^BM_JobsListFrameDuringScan/threads:1/jobs:1000$|first_frame_ms|n|-|extra|the Jobs screen over 1,000 jobs: its first frame
-jobs_list_p95|bench_jobs_list_frame|^BM_JobsListFrameDuringScan/threads:1/jobs:1000$|p95_ms|n|-|extra|the same: the p95 of the frames while the rows fill in
+jobs_list_first|bench_jobs_list_frame|^BM_JobsListFrameDuringScan/threads:1/jobs:1000/|first_frame_ms|n|-|extra|the Jobs screen over 1,000 jobs: its first frame
+jobs_list_p95|bench_jobs_list_frame|^BM_JobsListFrameDuringScan/threads:1/jobs:1000/|p95_ms|n|-|extra|the same: the p95 of the frames while the rows fill in
 jobs_scan|bench_jobs_scan|^BM_ColdScanThousand|real_time|n|-|extra|the cold scan of 1,000 twelve-room jobs
 jobs_move_median|bench_app_frame|^BM_FramesWhileJobsMove|median_ms|n|-|extra|the frames while 3,000 jobs move: their median
 layout_seed1|bench_layout|^LayoutJobs/24/0/|real_time|n|-|extra|the cold carpet layout of the seeded 60-room job, seed 1
