@@ -11,12 +11,12 @@
 #include "app/home_host/app_colours.hpp"
 #include "app/home_host/beside_folders.hpp"
 #include "app/home_host/folder_dialogs.hpp"
+#include "app/home_host/folders_follow.hpp"
 #include "app/os/canonical_path.hpp"
 #include "app/os/env.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/folder_identity.hpp"
 #include "app/os/product_name.hpp"
-#include "app/shop/folder_checks.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
@@ -49,101 +49,7 @@ void progress_window(App& app, ui::FrameContext& ctx, const JobsMoveShared& shar
   ui::end_modal_dialog();
 }
 
-// Why a recorded move's new folder can't be the jobs folder, checked as a
-// folder the user picks is: none when it can.
-std::optional<std::string> refused_record(const App& app, const fs::path& to) {
-  if (!to.is_absolute()) return "it isn't a full path";
-  if (shop::check_new_jobs_folder(app.jobs_folder, to) ||
-      (app.app_data_folder && shop::check_folder_choice(*app.app_data_folder, to)) ||
-      (app.own_folder && shop::check_own_folder_choice(*app.own_folder, to))) {
-    return "it is the jobs folder, lies inside or around it, or is " +
-           std::string(os::kProductName) + "'s own";
-  }
-  return std::nullopt;
-}
-
-// The folders of jobs left behind that folders.json names, each checked as
-// a recorded move's new folder is: one that fails is named once and
-// dropped from the file.
-std::vector<fs::path> checked_jobs_left_in(App& app, const store::FoldersFile& folders) {
-  std::vector<fs::path> kept;
-  std::vector<std::string> said;
-  for (fs::path& left : shop::jobs_left_in(folders)) {
-    if (left.is_absolute() && os::same_components(left, app.jobs_folder)) {
-      kept.push_back(std::move(left));
-    } else if (const std::optional<std::string> why = refused_record(app, left)) {
-      said.push_back("A folder of jobs left behind by a move was dropped: folders.json names " +
-                     base::sentence_path(left.native()) + ", and " + *why + ".");
-    } else {
-      kept.push_back(std::move(left));
-    }
-  }
-  if (said.empty()) return kept;
-  std::string message;
-  for (const std::string& s : said) message += (message.empty() ? "" : " ") + s;
-  if (app.folders_file) {
-    if (auto file = store::read_folders_file(*app.folders_file)) {
-      shop::set_jobs_left_in(*file, kept);
-      if (auto written = store::write_folders_file(*app.folders_file, *file); !written) {
-        message += " " + written.error();
-      }
-    }
-  }
-  post_folder_message(app, std::move(message), false);
-  return kept;
-}
-
-// The record dropped from folders.json; the note to add, if any.
-std::optional<std::string> drop_record(const App& app) {
-  auto folders = store::read_folders_file(*app.folders_file);
-  if (!folders) return folders.error();
-  shop::set_recorded_move(*folders, std::nullopt);
-  if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
-    return written.error();
-  }
-  return std::nullopt;
-}
-
-// Whether another process moves the jobs by that record: known to run, or
-// holding the mover's lock.
-bool other_mover_runs(const App& app, const shop::MoverProcess& mover) {
-  if (mover == shop::this_mover()) return false;
-  if (!app.folders_file) return app.mover_runs(mover);
-  return shop::recorded_mover_runs(*app.folders_file, mover, app.mover_runs);
-}
-
-// The open job and the kept one, whose files lay below `old`, saved where
-// their files are now below `now`: never into a folder folders.json no
-// longer names.
-void job_screens_follow(App& app, const fs::path& old, const fs::path& now) {
-  for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
-    if (!js || js->file_path.empty()) continue;
-    const fs::path file(js->file_path);
-    if (!os::lies_within(file, old) || os::same_components(file, old)) continue;
-    const fs::path moved = now / file.lexically_relative(old);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec) && fs::is_regular_file(moved, ec)) {
-      js->file_path = moved.native();
-    }
-  }
-}
-
-// Another window moves the jobs: both folders are listed, and folders.json
-// is looked at once a second until it ends.
-void wait_for_other_mover(App& app, ui::FrameContext& ctx, const fs::path& from, const fs::path& to,
-                          bool say = true) {
-  app.waiting_for_mover = true;
-  app.next_mover_look = ctx.now + 1.0;
-  ctx.request_repaint_after(1.0);
-  read_jobs_list_again(app);
-  if (!say) return;
-  post_folder_message(app,
-                      "Another window of " + std::string(os::kProductName) +
-                          " is moving the jobs from " + base::sentence_path(from.native()) +
-                          " to " + base::sentence_path(to.native()) +
-                          ": the jobs of both folders are listed until it ends.",
-                      false);
-}
+}  // namespace
 
 // A move recorded in folders.json that didn't end: carried on from the
 // jobs folder the start found, which is the move's old folder, into the
@@ -230,152 +136,6 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   app.move_lock = std::move(mine.held);
   read_jobs_list_again(app);
   start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
-}
-
-// While another window moves the jobs: once a second, whether it has
-// ended (the jobs folder is then the one folders.json names) or stopped
-// without ending (this window carries the move on).
-void look_at_other_mover(App& app, ui::FrameContext& ctx) {
-  if (!app.waiting_for_mover) return;
-  if (ctx.now < app.next_mover_look) {
-    ctx.request_repaint_after(app.next_mover_look - ctx.now);
-    return;
-  }
-  app.next_mover_look = ctx.now + 1.0;
-  ctx.request_repaint_after(1.0);
-  const auto folders = store::read_folders_file(*app.folders_file);
-  if (!folders) return;
-  const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
-  if (record && record->mover && other_mover_runs(app, *record->mover)) {
-    // A job whose file has moved already saves where it is now.
-    job_screens_follow(app, app.jobs_folder, record->to);
-    return;
-  }
-  app.waiting_for_mover = false;
-  if (record) {
-    carry_on_unfinished_move(app, ctx);
-    return;
-  }
-  follow_jobs_folder(app, *folders);
-}
-
-}  // namespace
-
-void follow_jobs_folder(App& app, const store::FoldersFile& folders) {
-  const fs::path old = app.jobs_folder;
-  const bool was_moving = app.unfinished_move_to.has_value();
-  app.unfinished_move_to.reset();
-  app.unfinished_move_id.reset();
-  if (folders.jobs_folder) app.jobs_folder = *folders.jobs_folder;
-  app.jobs_left_in = checked_jobs_left_in(app, folders);
-  std::error_code ec;
-  const bool old_gone = !fs::exists(fs::symlink_status(old, ec)) &&
-                        (!ec || ec == std::errc::no_such_file_or_directory);
-  const bool moved =
-      !os::same_components(app.jobs_folder, old) &&
-      (was_moving || old_gone ||
-       std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), old) != app.jobs_left_in.end());
-  if (moved) job_screens_follow(app, old, app.jobs_folder);
-  for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
-    if (js) js->jobs_folder = app.jobs_folder;
-  }
-  app.selected_job.reset();
-  read_jobs_list_again(app);
-  if (os::same_components(app.jobs_folder, old)) {
-    if (was_moving) app.jobs_message.reset();
-    return;
-  }
-  const std::string product(os::kProductName);
-  post_folder_message(app,
-                      moved ? "Another window of " + product + " moved the jobs to " +
-                                  base::sentence_path(app.jobs_folder.native()) + "."
-                            : "Another window of " + product + " chose another jobs folder: " +
-                                  base::sentence_path(app.jobs_folder.native()) + ". The jobs in " +
-                                  base::sentence_path(old.native()) + " stay where they are.",
-                      false);
-}
-
-void follow_folders_file(App& app, ui::FrameContext& ctx) {
-  // Settings offers to give up a move whose new folder can't be reached.
-  const bool out_of_reach = app.move_out_of_reach && app.unfinished_move_to &&
-                            *app.move_out_of_reach == *app.unfinished_move_to;
-  for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
-    if (!js) continue;
-    js->move_out_of_reach.reset();
-    if (out_of_reach) js->move_out_of_reach = base::sentence_path(app.move_out_of_reach->native());
-  }
-  if (!app.folders_file || !app.unfinished_move_looked_for || app.jobs_move ||
-      app.waiting_for_mover) {
-    return;
-  }
-  // A look at the file's stamp at each frame, before anything saves: read
-  // again only when another window wrote it.
-  const auto stamp = os::real_file_ops().file_info(*app.folders_file);
-  const std::optional<os::FileInfo> seen =
-      stamp ? std::optional(*stamp) : std::optional<os::FileInfo>();
-  if (seen == app.folders_file_seen) return;
-  app.folders_file_seen = seen;
-  const auto folders = store::read_folders_file(*app.folders_file);
-  if (!folders) return;
-  const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
-  if (record && record->mover && *record->mover == shop::this_mover()) return;
-  const bool elsewhere =
-      folders->jobs_folder && !os::same_components(*folders->jobs_folder, app.jobs_folder);
-  if (record) {
-    // Known already (a move that can't go on now, waiting for its folder).
-    if (!elsewhere && app.unfinished_move_to && *app.unfinished_move_to == record->to) return;
-    if (elsewhere) follow_jobs_folder(app, *folders);
-    carry_on_unfinished_move(app, ctx);
-    return;
-  }
-  if (elsewhere || shop::jobs_left_in(*folders) != app.jobs_left_in) {
-    follow_jobs_folder(app, *folders);
-  }
-}
-
-void give_up_recorded_move(App& app, const fs::path& to) {
-  if (!app.folders_file) return;
-  std::optional<std::string> failed;
-  shop::under_claim_lock(*app.folders_file, [&] {
-    auto folders = store::read_folders_file(*app.folders_file);
-    if (!folders) {
-      failed = folders.error();
-      return;
-    }
-    const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
-    if (!record || record->to != to) return;  // ended or given up meanwhile
-    shop::set_recorded_move(*folders, std::nullopt);
-    // Whatever reached the new folder is listed again once it is back.
-    std::vector<fs::path> left = shop::jobs_left_in(*folders);
-    if (std::find(left.begin(), left.end(), to) == left.end()) left.push_back(to);
-    shop::set_jobs_left_in(*folders, left);
-    if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
-      failed = written.error();
-    }
-  });
-  if (failed) {
-    post_folder_message(app, "The move wasn't given up: " + *failed, true);
-    return;
-  }
-  app.unfinished_move_to.reset();
-  app.unfinished_move_id.reset();
-  app.move_out_of_reach.reset();
-  if (std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), to) == app.jobs_left_in.end()) {
-    app.jobs_left_in.push_back(to);
-  }
-  app.jobs_left_away_said.push_back(to);  // the sentence below says so
-  read_jobs_list_again(app);
-  post_folder_message(app,
-                      "The move to " + base::sentence_path(to.native()) +
-                          " was given up. The jobs folder is still " +
-                          base::sentence_path(app.jobs_folder.native()) + ".",
-                      true);
-}
-
-void follow_recorded_move(App& app, ui::FrameContext& ctx, const shop::MoveRecord& record) {
-  app.unfinished_move_to = record.to;
-  app.unfinished_move_id = record.to_id;
-  wait_for_other_mover(app, ctx, app.jobs_folder, record.to, false);
 }
 
 namespace {
