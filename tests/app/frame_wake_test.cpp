@@ -19,6 +19,7 @@
 
 #include "app/app_frame.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/home_host/folder_look.hpp"
 #include "app/home_host/jobs_home.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
@@ -497,6 +498,27 @@ TEST_F(JobsBesideLook, AJobOfAFolderBesideThatIsDeletedLeavesTheListAtOnce) {
   delete_picked(app, {dunn, "Dunn", "", {}});
   EXPECT_EQ(listed(), (std::set<std::string>{"2026-01-05_Adams.json", "2025-11-03_Evans.json"}));
   EXPECT_EQ(app.jobs_left_in, std::vector<fs::path>{left}) << "Evans is still there";
+}
+
+// A look that finds the jobs folder's listing changed reads the folder on
+// its thread, and the frame takes that reading as it is: a job saved into
+// the folder after the look read it isn't in the list the frame makes,
+// which it would be had the frame listed the folder again itself.
+TEST_F(JobsBesideLook, AChangedListingIsTakenAsTheLookReadItNotListedAgainInTheFrame) {
+  put_job("2026-01-05_Adams");
+  reload_jobs_list(app);
+  ASSERT_TRUE(run_until([&] { return !app.jobs_scan; }, std::chrono::milliseconds(0)));
+  put_job("2026-02-11_Baker");
+  auto slot = std::make_shared<FolderLookSlot>();
+  FolderLookJob job{slot, app.list_folder, app.jobs_folder, app.folder_listing,
+                    ui.ctx.repaint_handle};
+  job.ops = &watch;
+  std::thread([&] { ASSERT_TRUE(job.look_once()); }).join();
+  app.folder_look = FolderLook(slot, app.jobs_folder, job.beside);
+  put_job("2026-03-20_Cruz");  // after the look read the folder
+  frame();
+  EXPECT_EQ(listed(), (std::set<std::string>{"2026-01-05_Adams.json", "2026-02-11_Baker.json"}));
+  EXPECT_FALSE(app.jobs_folder_unreachable);
 }
 
 // Folders beside named once the window is idle (as a start finds them in
