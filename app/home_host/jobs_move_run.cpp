@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "app/home_host/beside_folders.hpp"
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/home_host/folders_follow.hpp"
+#include "app/home_host/jobs_reload.hpp"
 #include "app/os/canonical_path.hpp"
 #include "app/os/env.hpp"
 #include "app/os/file_ops.hpp"
@@ -21,6 +23,7 @@
 #include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"
+#include "app/store/work/jobs_scan.hpp"
 #include "app/ui/widgets/dialogs.hpp"
 #include "app/ui/widgets/job_dialogs.hpp"
 #include "base/sentence.hpp"
@@ -35,6 +38,20 @@ namespace {
 std::optional<shop::MoveReport> take_report(JobsMoveShared& shared) {
   const std::lock_guard lock(shared.mutex);
   return std::exchange(shared.report, std::nullopt);
+}
+
+// The new folder of a move carried on, as its worker read it before it
+// went on: listed beside the old folder's jobs from now on.
+void take_new_folder_before(App& app, JobsMoveShared& shared) {
+  std::optional<BesideRead> read;
+  {
+    const std::lock_guard lock(shared.mutex);
+    read = std::exchange(shared.new_folder_before, std::nullopt);
+  }
+  if (!read) return;
+  std::erase_if(app.beside_reads, [&](const BesideRead& r) { return r.of == read->of; });
+  app.beside_reads.push_back(std::move(*read));
+  relist_beside_jobs(app);
 }
 
 void progress_window(App& app, ui::FrameContext& ctx, const JobsMoveShared& shared) {
@@ -185,8 +202,25 @@ shop::MoveReport move_jobs_on_disk(const fs::path& from, const fs::path& to,
 void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
                      const std::optional<fs::path>& store_folder) {
   run.shared = std::make_shared<JobsMoveShared>();
+  // A move carried on has jobs in its new folder already: read there first,
+  // in the window, where the folder look waits for the move's end.
+  std::optional<BesideFolder> read_first;
+  if (run.resumed && app.jobs_scan_wake) {
+    read_first = BesideFolder{run.to, BesideKind::moving_to, run.to_id};
+  }
   auto body = [shared = run.shared, move = app.move_jobs, from = run.from, to = run.to,
-               to_id = run.to_id, store_folder, desk = app.desk_id, repaint = ctx.repaint_handle] {
+               to_id = run.to_id, store_folder, desk = app.desk_id, repaint = ctx.repaint_handle,
+               read_first, shop = app.shop_settings, ops = app.look_ops] {
+    if (read_first) {
+      store::JobScanCache cache;
+      BesideRead before =
+          read_beside_folder(*ops, *read_first, shop, cache, store::start_background_row_thread);
+      {
+        const std::lock_guard lock(shared->mutex);
+        shared->new_folder_before = std::move(before);
+      }
+      repaint.request();
+    }
     // Only into the folder the move started: one that is gone, or another
     // with its name (a drive not mounted), is never made again.
     shop::MoveReport report;
@@ -225,6 +259,7 @@ void jobs_move_frame(App& app, ui::FrameContext& ctx) {
   }
   look_at_other_mover(app, ctx);
   if (!app.jobs_move) return;
+  take_new_folder_before(app, *app.jobs_move->shared);
   std::optional<shop::MoveReport> report = take_report(*app.jobs_move->shared);
   if (!report) {
     progress_window(app, ctx, *app.jobs_move->shared);

@@ -1452,5 +1452,51 @@ TEST_F(JobsMove, AGiveUpWhileAnotherWindowCarriesTheMoveOnIsRefusedAndTheRecordS
   EXPECT_EQ(listed(next), each_once());
 }
 
+// In the window, a start that carries a cut-off move on lists the jobs of
+// both folders while the move runs (held here on its worker), not only those
+// of the old folder until it ends; each job once, then and after.
+TEST_F(JobsMove, WhileAStartCarriesACutOffMoveOnTheJobsOfBothFoldersAreListed) {
+  put_jobs();
+  const fs::path chosen = temp.path() / "new";
+  fs::create_directories(chosen);
+  one_job_moved_to(chosen);
+  {
+    store::FoldersFile f;
+    f.jobs_folder = app.jobs_folder;
+    shop::record_move(f, {chosen, os::folder_id(chosen), std::nullopt});
+    ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+  }
+  std::atomic<int> wakes = 0;
+  ui.ctx.repaint_handle = ui::RepaintHandle([&] { ++wakes; });
+  App next = next_start();
+  next.jobs_scan_wake = ui.ctx.repaint_handle;  // the window's: the look lists the folders beside
+  Gate gate;
+  std::atomic<bool> at_gate = false;
+  next.start_move_thread = os::start_detached_thread;
+  next.move_jobs = [&](const fs::path& from, const fs::path& to,
+                       const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+    at_gate = true;
+    gate.wait();
+    AcrossDisks ops;
+    return shop::move_jobs_folder(from, to, store, ops, &progress);
+  };
+  frame(next);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!at_gate && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  ASSERT_TRUE(at_gate);
+  ASSERT_TRUE(next.jobs_move);
+  frame(next);
+  EXPECT_EQ(listed(next), each_once()) << "Baker's job, on the new folder, is listed too";
+
+  gate.let_go();
+  while (next.jobs_move && std::chrono::steady_clock::now() < deadline) {
+    if (wakes > 0) frame(next);
+    std::this_thread::yield();
+  }
+  ASSERT_FALSE(next.jobs_move);
+  EXPECT_EQ(next.jobs_folder, chosen);
+  EXPECT_EQ(listed(next), each_once());
+}
+
 }  // namespace
 }  // namespace plyfold::app::test
