@@ -451,10 +451,11 @@ namespace {
 
 // The record of this window's move that stopped before its end, kept with
 // no mover named, and the mover's lock let go with it; the note to add.
-std::optional<std::string> stop_own_move(App& app, const JobsMoveRun& run) {
+// `out_of_reach`: its new folder is away, and the move can be given up.
+std::optional<std::string> stop_own_move(App& app, const JobsMoveRun& run, bool out_of_reach) {
   app.unfinished_move_to = run.to;
   app.unfinished_move_id = run.to_id;
-  app.move_out_of_reach = run.to;
+  if (out_of_reach) app.move_out_of_reach = run.to;
   return record_dropped(app, [&](store::FoldersFile& f) {
     const std::optional<shop::MoveRecord> record = shop::recorded_move(f);
     if (!record || record->to != run.to || !record->mover ||
@@ -505,19 +506,20 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
   const bool cut_short = run.resumed ? report.nothing_moved || report.new_folder_gone
                                      : report.new_folder_gone && arrived;
   if (cut_short) {
+    const bool to_reached =
+        !report.new_folder_gone || (run.to_id && os::folder_id(run.to) == run.to_id);
+    // This window's move stopped: it names no mover any more and lets its
+    // lock go, so that every window shows it as a move that can't go on
+    // now (with its give-up while its new folder is away), and a later
+    // start carries it on.
+    const std::optional<std::string> note = stop_own_move(app, run, !to_reached);
     std::string message = sentence;
     if (!run.resumed) {
-      // This window's own move stopped: it names no mover any more and lets
-      // its lock go, so that every window shows it as a move that can't go
-      // on now, with its give-up, and a later start carries it on.
-      message = with_note(std::move(message), stop_own_move(app, run));
       message += " The move can't go on now, and the jobs on " + shown(run.to) +
                  " aren't listed while it can't be reached.";
       app.jobs_on_out_of_reach = jobs_count_of(report.moved);
     }
     read_jobs_list_again(app);
-    const bool to_reached =
-        !report.new_folder_gone || (run.to_id && os::folder_id(run.to) == run.to_id);
     if (run.resumed && !to_reached) {
       message = cant_go_on_text(app, run.from, run.to);
     } else if (run.resumed) {
@@ -526,7 +528,7 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
           " " + shown(run.from) + " holds " + jobs_count_text(jobs_listed_in(app, run.from)) +
           " and " + shown(run.to) + " holds " + jobs_count_text(jobs_listed_in(app, run.to)) + ".";
     }
-    open_again_from_old(std::move(message));
+    open_again_from_old(with_note(std::move(message), note));
     return;
   }
   // Nothing arrived: the jobs folder stays as it was.
