@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/home_host/beside_folders.hpp"
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/home_host/jobs_move_run.hpp"
 #include "app/os/canonical_path.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/product_name.hpp"
-#include "app/shop/folder_checks.hpp"
 #include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"
@@ -28,28 +28,25 @@ namespace fs = std::filesystem;
 // folder the user picks is: none when it can.
 std::optional<std::string> refused_record(const App& app, const fs::path& to) {
   if (!to.is_absolute()) return "it isn't a full path";
-  if (shop::check_new_jobs_folder(app.jobs_folder, to) ||
-      (app.app_data_folder && shop::check_folder_choice(*app.app_data_folder, to)) ||
-      (app.own_folder && shop::check_own_folder_choice(*app.own_folder, to))) {
-    return "it is the jobs folder, lies inside or around it, or is " +
-           std::string(os::kProductName) + "'s own";
-  }
-  return std::nullopt;
+  return guards_refuse({app.jobs_folder, app.app_data_folder, app.own_folder}, to);
 }
 
-// The folders of jobs left behind that folders.json names, each checked as
-// a recorded move's new folder is: one that fails is named once and
-// dropped from the file.
+std::string left_behind_dropped_text(const fs::path& left, const std::string& why) {
+  return "A folder of jobs left behind by a move was dropped: folders.json names " +
+         base::sentence_path(left.native()) + ", and " + why + ".";
+}
+
 std::vector<fs::path> checked_jobs_left_in(App& app, const store::FoldersFile& folders) {
   std::vector<fs::path> kept;
   std::vector<std::string> said;
   for (fs::path& left : shop::jobs_left_in(folders)) {
     if (left.is_absolute() && os::same_components(left, app.jobs_folder)) {
       kept.push_back(std::move(left));
-    } else if (const std::optional<std::string> why = refused_record(app, left)) {
-      said.push_back("A folder of jobs left behind by a move was dropped: folders.json names " +
-                     base::sentence_path(left.native()) + ", and " + *why + ".");
+    } else if (!left.is_absolute()) {
+      said.push_back(left_behind_dropped_text(left, "it isn't a full path"));
     } else {
+      // Its other checks ask for full forms: made where it is read, on the
+      // folder look's thread in the window.
       kept.push_back(std::move(left));
     }
   }

@@ -49,11 +49,16 @@ bool follow_moved_job_file(const std::filesystem::path& folders_file, screen::Jo
 // Why a recorded move's new folder can't be the jobs folder, checked as a
 // folder the user picks is: none when it can.
 std::optional<std::string> refused_record(const App& app, const std::filesystem::path& to);
-// The folders of jobs left behind that folders.json names, each checked as
-// a recorded move's new folder is: one that fails is named once and
-// dropped from the file.
+// The folders of jobs left behind that folders.json names: one that isn't
+// a full path is named once and dropped from the file; the others are
+// checked as a recorded move's new folder is where they are read (the
+// folder look's thread, beside_folders.hpp), one that fails named once and
+// dropped then.
 std::vector<std::filesystem::path> checked_jobs_left_in(App& app,
                                                         const store::FoldersFile& folders);
+// "A folder of jobs left behind by a move was dropped: folders.json names
+// <left>, and <why>."
+std::string left_behind_dropped_text(const std::filesystem::path& left, const std::string& why);
 // The record dropped from folders.json; the note to add, if any.
 std::optional<std::string> drop_record(const App& app);
 // Whether another process moves the jobs by that record: known to run, or

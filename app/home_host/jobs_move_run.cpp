@@ -206,7 +206,7 @@ void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
   // in the window, where the folder look waits for the move's end.
   std::optional<BesideFolder> read_first;
   if (run.resumed && app.jobs_scan_wake) {
-    read_first = BesideFolder{run.to, BesideKind::moving_to, run.to_id};
+    read_first = BesideFolder{run.to, BesideKind::moving_to, run.to_id, std::nullopt};
   }
   auto body = [shared = run.shared, move = app.move_jobs, from = run.from, to = run.to,
                to_id = run.to_id, store_folder, desk = app.desk_id, repaint = ctx.repaint_handle,
@@ -289,6 +289,12 @@ void add_jobs_left_behind(App& app, std::vector<BesideRead>& reads) {
     // The jobs folder itself, or a folder not read yet, keeps its place.
     if (read == reads.end()) {
       kept.push_back(left);
+      continue;
+    }
+    // One that fails its checks is named once and dropped.
+    if (read->refused) {
+      const std::string note = left_behind_dropped_text(left, *read->refused);
+      app.jobs_message = app.jobs_message ? *app.jobs_message + " " + note : note;
       continue;
     }
     if (!read->listed) {

@@ -27,7 +27,9 @@
 #include "app/job_host/job_host.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/folder_identity.hpp"
+#include "app/shop/move_record.hpp"
 #include "app/shop/update_check.hpp"
+#include "app/store/files/folders_file.hpp"
 #include "app/store/work/held_reads.hpp"
 #include "app/store/work/jobs_scan_run.hpp"
 #include "app/store/work/recovery_files.hpp"
@@ -519,6 +521,47 @@ TEST_F(JobsBesideLook, AChangedListingIsTakenAsTheLookReadItNotListedAgainInTheF
   frame();
   EXPECT_EQ(listed(), (std::set<std::string>{"2026-01-05_Adams.json", "2026-02-11_Baker.json"}));
   EXPECT_FALSE(app.jobs_folder_unreachable);
+}
+
+// A folder of jobs left behind that folders.json names is checked (full
+// forms asked for) on the folder look's thread, not in a frame: while the
+// look is held the frames go on and say nothing of it; once the look comes
+// back, the folder, which is this computer's own, is named once and dropped,
+// with no input, and its job is never listed.
+TEST_F(JobsBesideLook, AFolderOfJobsLeftBehindIsCheckedOnTheLooksThreadNotInAFrame) {
+  put_job("2026-01-05_Adams");
+  app.desk_id = "desk01";  // the look's listing of unsaved work is held
+  app.folders_file = temp.path() / "data" / "folders.json";
+  app.own_folder = temp.path() / "own";
+  os::testing::put_file_making_folders(*app.own_folder / "2025-11-02_Dunn.json",
+                                       job_text("2025-11-02_Dunn"));
+  store::FoldersFile f;
+  f.jobs_folder = app.jobs_folder;
+  shop::set_jobs_left_in(f, std::vector<fs::path>{*app.own_folder});
+  ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+  reload_jobs_list(app);
+
+  watch.hold();
+  frame();  // takes the folder in from folders.json
+  frame();  // has the look read it
+  EXPECT_TRUE(watch.one_waits()) << "the look is out";
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_FALSE(app.jobs_message) << "no frame checked the folder";
+  EXPECT_EQ(app.jobs_left_in, std::vector<fs::path>{*app.own_folder});
+
+  watch.let_go();
+  EXPECT_TRUE(
+      run_until([&] { return app.jobs_message.has_value(); }, std::chrono::milliseconds(50)));
+  EXPECT_EQ(app.jobs_message,
+            "A folder of jobs left behind by a move was dropped: folders.json "
+            "names " +
+                app.own_folder->native() +
+                ", and it is the jobs folder, lies inside or around it, or is "
+                "Plyfold Pro's own.");
+  EXPECT_TRUE(app.jobs_left_in.empty());
+  EXPECT_TRUE(shop::jobs_left_in(store::read_folders_file(*app.folders_file).value()).empty());
+  EXPECT_EQ(listed(), std::set<std::string>{"2026-01-05_Adams.json"});
+  EXPECT_EQ(watch.on_frames(), 0);
 }
 
 // Folders beside named once the window is idle (as a start finds them in
