@@ -37,9 +37,8 @@ std::string guards_refusal_words() {
 
 std::optional<std::string> guards_refuse(const FolderGuards& guards,
                                          const std::filesystem::path& folder) {
-  if (shop::check_new_jobs_folder(guards.jobs_folder, folder) ||
-      (guards.app_data_folder && shop::check_folder_choice(*guards.app_data_folder, folder)) ||
-      (guards.own_folder && shop::check_own_folder_choice(*guards.own_folder, folder))) {
+  if (shop::check_jobs_folder_place({guards.jobs_folder, guards.app_data_folder, guards.own_folder},
+                                    folder)) {
     return guards_refusal_words();
   }
   return std::nullopt;

@@ -14,6 +14,7 @@
 #include "app/os/canonical_path.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/product_name.hpp"
+#include "app/shop/folder_checks.hpp"
 #include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"
@@ -39,41 +40,55 @@ std::string left_behind_dropped_text(const fs::path& left, const std::string& wh
 std::vector<fs::path> checked_jobs_left_in(App& app, const store::FoldersFile& folders) {
   std::vector<fs::path> kept;
   std::vector<std::string> said;
-  for (fs::path& left : shop::jobs_left_in(folders)) {
-    if (left.is_absolute() && os::same_components(left, app.jobs_folder)) {
-      kept.push_back(std::move(left));
-    } else if (!left.is_absolute()) {
+  std::vector<fs::path> refused;
+  // The jobs folder itself is never one of them, nor one folder twice (by
+  // another road): folders.json forgets those as it is written.
+  const std::vector<fs::path> listed = shop::jobs_left_in(folders);
+  std::vector<fs::path> distinct = shop::distinct_folders(listed, app.jobs_folder);
+  bool tidied = distinct.size() != listed.size();
+  for (fs::path& left : distinct) {
+    if (!left.is_absolute()) {
       said.push_back(left_behind_dropped_text(left, "it isn't a full path"));
+      refused.push_back(std::move(left));
     } else {
       // Its other checks ask for full forms: made where it is read, on the
       // folder look's thread in the window.
       kept.push_back(std::move(left));
     }
   }
-  if (said.empty()) return kept;
+  if (!tidied) {
+    // Written twice by its components, or as the jobs folder, a folder is
+    // read once already: the file is written tidy all the same.
+    store::FoldersFile tidy = folders;
+    shop::tidy_jobs_left_in(tidy);
+    tidied = !(tidy == folders);
+  }
+  if (!tidied && refused.empty()) return kept;
   std::string message;
   for (const std::string& s : said) message += (message.empty() ? "" : " ") + s;
   if (app.folders_file) {
-    if (auto file = store::read_folders_file(*app.folders_file)) {
-      shop::set_jobs_left_in(*file, kept);
-      if (auto written = store::write_folders_file(*app.folders_file, *file); !written) {
-        message += " " + written.error();
-      }
-    }
+    const shop::FoldersChanged changed =
+        shop::change_folders_file(*app.folders_file, [&](store::FoldersFile& f) {
+          for (const fs::path& left : refused) shop::drop_jobs_left_in(f, left);
+          return true;
+        });
+    if (changed.problem && !said.empty()) message += " " + *changed.problem;
   }
+  if (said.empty()) return kept;
   post_folder_message(app, std::move(message), false);
   return kept;
 }
 
-// The record dropped from folders.json; the note to add, if any.
-std::optional<std::string> drop_record(const App& app) {
-  auto folders = store::read_folders_file(*app.folders_file);
-  if (!folders) return folders.error();
-  shop::set_recorded_move(*folders, std::nullopt);
-  if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
-    return written.error();
-  }
-  return std::nullopt;
+std::optional<std::string> drop_record(const App& app, const fs::path& to) {
+  return shop::change_folders_file(*app.folders_file,
+                                   [&](store::FoldersFile& f) {
+                                     // Only the record that was checked: one written since stays.
+                                     const std::optional<fs::path> now = shop::recorded_move_to(f);
+                                     if (!now || *now != to) return false;
+                                     shop::set_recorded_move(f, std::nullopt);
+                                     return true;
+                                   })
+      .problem;
 }
 
 // Whether another process moves the jobs by that record: known to run, or
@@ -85,16 +100,6 @@ bool other_mover_runs(const App& app, const shop::MoverProcess& mover) {
 }
 
 namespace {
-
-// The path below `now` of a path that lies below `old`; none for one
-// that doesn't.
-std::optional<fs::path> moved_below(const fs::path& path, const fs::path& old,
-                                    const fs::path& now) {
-  if (path.empty() || !os::lies_within(path, old) || os::same_components(path, old)) {
-    return std::nullopt;
-  }
-  return now / path.lexically_relative(old);
-}
 
 // Whether the file that lay at `was` is at `now` instead: gone from its
 // place and there.
@@ -108,13 +113,13 @@ bool file_went(const fs::path& was, const fs::path& now) {
 // file was. The sheet is moved after its job, so it follows on its own.
 bool screen_files_follow(screen::JobScreen& js, const fs::path& old, const fs::path& now) {
   bool followed = false;
-  if (const auto moved = moved_below(fs::path(js.file_path), old, now);
+  if (const auto moved = shop::path_after_move(fs::path(js.file_path), old, now);
       moved && file_went(js.file_path, *moved)) {
     js.file_path = moved->native();
     followed = true;
   }
   if (js.sheet.path) {
-    if (const auto moved = moved_below(*js.sheet.path, old, now);
+    if (const auto moved = shop::path_after_move(*js.sheet.path, old, now);
         moved && file_went(*js.sheet.path, *moved)) {
       js.sheet.path = *moved;
     }
@@ -177,7 +182,7 @@ void look_at_other_mover(App& app, ui::FrameContext& ctx) {
   follow_jobs_folder(app, *folders);
 }
 
-void follow_jobs_folder(App& app, const store::FoldersFile& folders) {
+bool follow_jobs_folder(App& app, const store::FoldersFile& folders) {
   const fs::path old = app.jobs_folder;
   const bool was_moving = app.unfinished_move_to.has_value();
   app.unfinished_move_to.reset();
@@ -199,7 +204,7 @@ void follow_jobs_folder(App& app, const store::FoldersFile& folders) {
   read_jobs_list_again(app);
   if (os::same_components(app.jobs_folder, old)) {
     if (was_moving) app.jobs_message.reset();
-    return;
+    return false;
   }
   const std::string product(os::kProductName);
   post_folder_message(app,
@@ -209,6 +214,7 @@ void follow_jobs_folder(App& app, const store::FoldersFile& folders) {
                                   base::sentence_path(app.jobs_folder.native()) + ". The jobs in " +
                                   base::sentence_path(old.native()) + " stay where they are.",
                       false);
+  return moved;
 }
 
 namespace {
@@ -275,30 +281,21 @@ void follow_folders_file(App& app, ui::FrameContext& ctx) {
 
 void give_up_recorded_move(App& app, ui::FrameContext& ctx, const fs::path& to) {
   if (!app.folders_file) return;
-  std::optional<std::string> failed;
   bool carried_on = false;
-  shop::under_claim_lock(*app.folders_file, [&] {
-    auto folders = store::read_folders_file(*app.folders_file);
-    if (!folders) {
-      failed = folders.error();
-      return;
-    }
-    const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
-    if (!record || record->to != to) return;  // ended or given up meanwhile
-    // A live mover holds its lock until the move's end: its record stays.
-    carried_on = shop::mover_lock_held(*app.folders_file);
-    if (carried_on) return;
-    shop::set_recorded_move(*folders, std::nullopt);
-    // Whatever reached the new folder is listed again once it is back.
-    std::vector<fs::path> left = shop::jobs_left_in(*folders);
-    if (std::find(left.begin(), left.end(), to) == left.end()) left.push_back(to);
-    shop::set_jobs_left_in(*folders, left);
-    if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
-      failed = written.error();
-    }
-  });
-  if (failed) {
-    post_folder_message(app, "The move wasn't given up: " + *failed, true);
+  const shop::FoldersChanged changed =
+      shop::change_folders_file(*app.folders_file, [&](store::FoldersFile& f) {
+        const std::optional<shop::MoveRecord> record = shop::recorded_move(f);
+        if (!record || record->to != to) return false;  // ended or given up meanwhile
+        // A live mover holds its lock until the move's end: its record stays.
+        carried_on = shop::mover_lock_held(*app.folders_file);
+        if (carried_on) return false;
+        shop::set_recorded_move(f, std::nullopt);
+        // Whatever reached the new folder is listed again once it is back.
+        shop::add_jobs_left_in(f, to);
+        return true;
+      });
+  if (changed.problem) {
+    post_folder_message(app, "The move wasn't given up: " + *changed.problem, true);
     return;
   }
   if (carried_on) {

@@ -29,7 +29,9 @@ inline namespace home_host {
 void follow_folders_file(App& app, ui::FrameContext& ctx);
 // The jobs folder, and the folder of jobs left behind, that folders.json
 // names now taken in; a job screen whose file moved saves where it is now.
-void follow_jobs_folder(App& app, const store::FoldersFile& folders);
+// True when the jobs moved there (rather than another folder chosen to
+// look in).
+bool follow_jobs_folder(App& app, const store::FoldersFile& folders);
 // The recorded move to `to`, whose new folder can't be reached, given up
 // after the person's yes: the record dropped (the jobs still in the old
 // folder stay listed; those on `to` are listed again once it is back) and
@@ -49,18 +51,20 @@ bool follow_moved_job_file(const std::filesystem::path& folders_file, screen::Jo
 // Why a recorded move's new folder can't be the jobs folder, checked as a
 // folder the user picks is: none when it can.
 std::optional<std::string> refused_record(const App& app, const std::filesystem::path& to);
-// The folders of jobs left behind that folders.json names: one that isn't
-// a full path is named once and dropped from the file; the others are
-// checked as a recorded move's new folder is where they are read (the
-// folder look's thread, beside_folders.hpp), one that fails named once and
-// dropped then.
+// The folders of jobs left behind that folders.json names, each folder
+// once and never the jobs folder itself (folders.json written tidy when it
+// held those): one that isn't a full path is named once and dropped from
+// the file; the others are checked as a recorded move's new folder is
+// where they are read (the folder look's thread, beside_folders.hpp), one
+// that fails named once and dropped then.
 std::vector<std::filesystem::path> checked_jobs_left_in(App& app,
                                                         const store::FoldersFile& folders);
 // "A folder of jobs left behind by a move was dropped: folders.json names
 // <left>, and <why>."
 std::string left_behind_dropped_text(const std::filesystem::path& left, const std::string& why);
-// The record dropped from folders.json; the note to add, if any.
-std::optional<std::string> drop_record(const App& app);
+// The record of the move to `to` dropped from folders.json (one written
+// since stays); the note to add, if any.
+std::optional<std::string> drop_record(const App& app, const std::filesystem::path& to);
 // Whether another process moves the jobs by that record: known to run, or
 // holding the mover's lock.
 bool other_mover_runs(const App& app, const shop::MoverProcess& mover);

@@ -1,12 +1,9 @@
 #include "app/home_host/jobs_move_run.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
-#include <chrono>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "app/home_host/app_colours.hpp"
@@ -15,10 +12,10 @@
 #include "app/home_host/folders_follow.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/os/canonical_path.hpp"
-#include "app/os/env.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/folder_identity.hpp"
 #include "app/os/product_name.hpp"
+#include "app/shop/held_move.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
@@ -89,7 +86,7 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   const bool answers = folder_answers_in_time(app, to);
   if (const std::optional<std::string> why =
           to.is_absolute() && !answers ? std::nullopt : refused_record(app, to)) {
-    const std::optional<std::string> note = drop_record(app);
+    const std::optional<std::string> note = drop_record(app, to);
     std::string message = "The last move of the jobs folder was dropped: folders.json names " +
                           base::sentence_path(to.native()) + " as its new folder, and " + *why +
                           ". The jobs folder is still " +
@@ -139,6 +136,18 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
     wait_for_other_mover(app, ctx, run.from, to);
     return;
   }
+  if (mine.claim == shop::MoveClaim::lock_unusable && mine.lock) {
+    // No mover holds it: nothing to wait for. Both folders stay listed,
+    // and the record stays for a start that can take the lock.
+    read_jobs_list_again(app);
+    post_folder_message(app,
+                        "The last move of the jobs folder didn't finish, and it can't go on now: " +
+                            mine.lock->why + ". " + mine.lock->what_to_do + ", then start " +
+                            std::string(os::kProductName) +
+                            " again. The jobs of both folders are listed meanwhile.",
+                        false);
+    return;
+  }
   if (mine.claim == shop::MoveClaim::no_record) {
     // Ended by another window meanwhile: followed at the next look.
     app.waiting_for_mover = true;
@@ -155,48 +164,11 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
 }
 
-namespace {
-
-// The road across disks, each copy let through by the check that holds
-// the move: it waits until the gate file holds a count above the copies
-// begun before it. The ops are the move's worker's alone.
-class HeldMove final : public shop::FolderOps {
- public:
-  explicit HeldMove(fs::path gate) : gate_(std::move(gate)) {}
-  os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
-    return std::unexpected(os::SysError{EXDEV});
-  }
-  os::SysResult<std::uint64_t> copy_file(const fs::path& from, const fs::path& to) override {
-    while (let_through() <= begun_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ++begun_;
-    return FolderOps::copy_file(from, to);
-  }
-
- private:
-  // The count the gate holds; 0 while it is missing, or half written.
-  std::uint64_t let_through() {
-    const os::SysResult<std::string> text = files().read_all(gate_, 64);
-    std::uint64_t n = 0;
-    if (text) std::from_chars(text->data(), text->data() + text->size(), n);
-    return n;
-  }
-  fs::path gate_;
-  std::uint64_t begun_ = 0;
-};
-
-}  // namespace
-
 shop::MoveReport move_jobs_on_disk(const fs::path& from, const fs::path& to,
                                    const std::optional<fs::path>& store_folder,
                                    shop::MoveProgress& progress) {
-  static const std::optional<std::string> gate =
-      os::process_env().non_empty("PLYFOLD_TEST_HOLD_MOVE");
-  if (gate) {
-    HeldMove ops{fs::path(*gate)};
-    return shop::move_jobs_folder(from, to, store_folder, ops, &progress);
-  }
-  shop::FolderOps ops;
-  return shop::move_jobs_folder(from, to, store_folder, ops, &progress);
+  const std::unique_ptr<shop::FolderOps> ops = shop::program_move_ops();
+  return shop::move_jobs_folder(from, to, store_folder, *ops, &progress);
 }
 
 void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
@@ -312,12 +284,16 @@ void add_jobs_left_behind(App& app, std::vector<BesideRead>& reads) {
     app.jobs_list = shop::jobs_with_left_behind(std::move(app.jobs_list), std::move(read->rows));
   }
   if (kept.size() == app.jobs_left_in.size()) return;
+  std::vector<fs::path> emptied;
+  for (const fs::path& left : app.jobs_left_in) {
+    if (std::find(kept.begin(), kept.end(), left) == kept.end()) emptied.push_back(left);
+  }
   app.jobs_left_in = kept;
   if (!app.folders_file) return;
-  if (auto folders = store::read_folders_file(*app.folders_file)) {
-    shop::set_jobs_left_in(*folders, kept);
-    (void)store::write_folders_file(*app.folders_file, *folders);
-  }
+  (void)shop::change_folders_file(*app.folders_file, [&](store::FoldersFile& f) {
+    for (const fs::path& left : emptied) shop::drop_jobs_left_in(f, left);
+    return true;
+  });
 }
 
 // The folders beside the jobs folder as read now (the tests' App, which

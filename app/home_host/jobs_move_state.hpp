@@ -47,13 +47,9 @@ struct JobsMoveRun {
   std::optional<os::FolderId> to_id;
 };
 
-// The move the program makes, through the real file operations. For a
-// check of the real window only, PLYFOLD_TEST_HOLD_MOVE=<gate file> sends
-// every file the road across disks and lets each copy start only once the
-// gate file holds a whole number above the copies started before it, so
-// that the check holds the move while it watches the progress window and
-// lets it go on a file at a time, or all at once. The variable is read once;
-// nothing else sets it.
+// The move the program makes, through `shop::program_move_ops`: the real
+// file operations, or under PLYFOLD_TEST_HOLD_MOVE ones that a check of the
+// real window holds (app/shop/held_move.hpp).
 shop::MoveReport move_jobs_on_disk(const std::filesystem::path& from,
                                    const std::filesystem::path& to,
                                    const std::optional<std::filesystem::path>& store_folder,

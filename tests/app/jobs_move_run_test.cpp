@@ -32,6 +32,7 @@
 #include "app/store/files/folders_file.hpp"
 #include "app/store/work/jobs_scan.hpp"
 #include "app_harness.hpp"
+#include "move_window.hpp"
 
 namespace plyfold::app::test {
 namespace {
@@ -88,24 +89,11 @@ class JobsMove : public AppTest {
   // What the start gives every App: its folders, folders.json, the move
   // in place unless a test holds it.
   void dress(App& a) {
-    a.app_data_folder = temp.path() / "data";
-    a.folders_file = temp.path() / "data" / "folders.json";
-    a.own_folder = temp.path() / "own";
-    fs::create_directories(*a.app_data_folder);
-    fs::create_directories(*a.own_folder);
-    a.start_move_thread = [](std::string, std::function<void()> body) {
-      body();
-      return true;
-    };
+    dress_moving_window(a, temp.path());
     a.move_jobs = [](const fs::path& from, const fs::path& to, const std::optional<fs::path>& store,
                      shop::MoveProgress& progress) {
       AcrossDisks ops;
       return shop::move_jobs_folder(from, to, store, ops, &progress);
-    };
-    a.start_folder_look = [](FolderLookJob job) {
-      job.look_once();
-      job.finished();
-      return true;
     };
   }
   void put_jobs() {
