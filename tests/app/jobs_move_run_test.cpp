@@ -341,6 +341,20 @@ struct Gate {
   }
 };
 
+// The window's move run on a worker of its own, across disks, held at
+// `gate` before its first file: `at_gate` says when it waits there.
+void move_held_at(App& a, Gate& gate, std::atomic<bool>& at_gate) {
+  a.start_move_thread = os::start_detached_thread;
+  a.move_jobs = [&gate, &at_gate](const fs::path& from, const fs::path& to,
+                                  const std::optional<fs::path>& store,
+                                  shop::MoveProgress& progress) {
+    at_gate = true;
+    gate.wait();
+    AcrossDisks ops;
+    return shop::move_jobs_folder(from, to, store, ops, &progress);
+  };
+}
+
 TEST_F(JobsMove, TheMoveRunsOnItsWorkerWhileTheWindowDrawsItsProgressAndNoJobOpens) {
   const fs::path job = put_job("2026-01-05_Adams");
   const fs::path chosen = temp.path() / "new";
@@ -1123,14 +1137,7 @@ TEST_F(JobsMove, NoFrameListsAFolderWhileTheJobsMoveOrWhenTheReportComesIn) {
   };
   Gate gate;
   std::atomic<bool> at_gate = false;
-  app.start_move_thread = os::start_detached_thread;
-  app.move_jobs = [&](const fs::path& from, const fs::path& to,
-                      const std::optional<fs::path>& store, shop::MoveProgress& progress) {
-    at_gate = true;
-    gate.wait();
-    AcrossDisks ops;
-    return shop::move_jobs_folder(from, to, store, ops, &progress);
-  };
+  move_held_at(app, gate, at_gate);
   std::atomic<int> wakes = 0;
   ui.ctx.repaint_handle = ui::RepaintHandle([&] { ++wakes; });
   // As in the window: the rows are read on the scan's threads.
@@ -1460,14 +1467,7 @@ TEST_F(JobsMove, WhileAStartCarriesACutOffMoveOnTheJobsOfBothFoldersAreListed) {
   next.jobs_scan_wake = ui.ctx.repaint_handle;  // the window's: the look lists the folders beside
   Gate gate;
   std::atomic<bool> at_gate = false;
-  next.start_move_thread = os::start_detached_thread;
-  next.move_jobs = [&](const fs::path& from, const fs::path& to,
-                       const std::optional<fs::path>& store, shop::MoveProgress& progress) {
-    at_gate = true;
-    gate.wait();
-    AcrossDisks ops;
-    return shop::move_jobs_folder(from, to, store, ops, &progress);
-  };
+  move_held_at(next, gate, at_gate);
   frame(next);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!at_gate && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
