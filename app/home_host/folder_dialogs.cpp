@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/home_host/app_colours.hpp"
+#include "app/home_host/folders_follow.hpp"
 #include "app/home_host/jobs_move_run.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
@@ -457,6 +458,35 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
   start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
 }
 
+namespace {
+
+// The record of this window's move that stopped before its end, kept with
+// no mover named, and the mover's lock let go with it; the note to add.
+// `out_of_reach`: its new folder is away, and the move can be given up.
+std::optional<std::string> stop_own_move(App& app, const JobsMoveRun& run, bool out_of_reach) {
+  app.unfinished_move_to = run.to;
+  app.unfinished_move_id = run.to_id;
+  if (out_of_reach) app.move_out_of_reach = run.to;
+  return record_dropped(app, [&](store::FoldersFile& f) {
+    const std::optional<shop::MoveRecord> record = shop::recorded_move(f);
+    if (!record || record->to != run.to || !record->mover ||
+        !(*record->mover == shop::this_mover())) {
+      return false;
+    }
+    shop::record_move(f, {record->to, record->to_id, std::nullopt});
+    return true;
+  });
+}
+
+// How many of the names moved are jobs.
+std::size_t jobs_count_of(const std::vector<std::string>& moved) {
+  return static_cast<std::size_t>(std::count_if(moved.begin(), moved.end(), [](const auto& name) {
+    return fs::path(name).extension() == ".json";
+  }));
+}
+
+}  // namespace
+
 void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
                       const shop::MoveReport& moved) {
   shop::MoveReport report = moved;
@@ -487,10 +517,20 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
   const bool cut_short = run.resumed ? report.nothing_moved || report.new_folder_gone
                                      : report.new_folder_gone && arrived;
   if (cut_short) {
-    read_jobs_list_again(app);
-    std::string message = sentence;
     const bool to_reached =
         !report.new_folder_gone || (run.to_id && os::folder_id(run.to) == run.to_id);
+    // This window's move stopped: it names no mover any more and lets its
+    // lock go, so that every window shows it as a move that can't go on
+    // now (with its give-up while its new folder is away), and a later
+    // start carries it on.
+    const std::optional<std::string> note = stop_own_move(app, run, !to_reached);
+    std::string message = sentence;
+    if (!run.resumed) {
+      message += " The move can't go on now, and the jobs on " + shown(run.to) +
+                 " aren't listed while it can't be reached.";
+      app.jobs_on_out_of_reach = jobs_count_of(report.moved);
+    }
+    read_jobs_list_again(app);
     if (run.resumed && !to_reached) {
       message = cant_go_on_text(app, run.from, run.to);
     } else if (run.resumed) {
@@ -499,7 +539,7 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
           " " + shown(run.from) + " holds " + jobs_count_text(jobs_listed_in(app, run.from)) +
           " and " + shown(run.to) + " holds " + jobs_count_text(jobs_listed_in(app, run.to)) + ".";
     }
-    open_again_from_old(std::move(message));
+    open_again_from_old(with_note(std::move(message), note));
     return;
   }
   // Nothing arrived: the jobs folder stays as it was.
@@ -662,11 +702,13 @@ void jobs_folder_dialogs(App& app, ui::FrameContext& ctx) {
       ctx, app.look, app.theme, colors, ui::DialogName::give_up_move, app.give_up_move_question,
       ui::GiveUpMoveAnswer{}, ui::give_up_move_close_answer,
       [&](const ui::DialogLook& dl, const fs::path& to, ui::GiveUpMoveAnswer& answer) {
-        ui::give_up_move_body(ctx, dl, ui::give_up_move_text(shown(to), shown(app.jobs_folder)),
-                              answer);
+        ui::give_up_move_body(
+            ctx, dl,
+            ui::give_up_move_text(shown(to), shown(app.jobs_folder), app.jobs_on_out_of_reach),
+            answer);
       },
       [&](fs::path to, ui::GiveUpMoveAnswer answer) {
-        if (answer.give_up) give_up_recorded_move(app, to);
+        if (answer.give_up) give_up_recorded_move(app, ctx, to);
       });
   ui::ask_dialog(
       ctx, app.look, app.theme, colors, ui::DialogName::seed, app.seed_question, ui::SeedFlags{},

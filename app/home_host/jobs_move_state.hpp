@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 
+#include "app/home_host/beside_folders.hpp"
 #include "app/home_host/jobs_folder_read.hpp"
 #include "app/shop/jobs_folder_move.hpp"
 #include "app/store/files/moved_job.hpp"
@@ -26,6 +27,10 @@ struct JobsMoveShared {
   // move when anything arrived there, so that the frame taking the report
   // in lists no folder itself.
   std::optional<JobsFolderRead> new_folder;
+  // For a move carried on, the new folder as it was before the worker went
+  // on, read by the worker, so that the list shows the jobs of both folders
+  // while the move runs (the folder look waits for its end).
+  std::optional<BesideRead> new_folder_before;
 };
 
 struct JobsMoveRun {

@@ -12,6 +12,7 @@
 
 #include "app/os/canonical_path.hpp"
 #include "app/os/closing_fd.hpp"
+#include "app/os/file_hold.hpp"
 #include "app/os/process_runs.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_record.hpp"
@@ -364,7 +365,7 @@ struct Mover {
       const fs::path src = source / name;
       const fs::path dst = target / name;
 
-      const auto src_info = ops.files().file_info(src);
+      auto src_info = ops.files().file_info(src);
       if (!src_info) {
         if (src_info.error().number != ENOENT) {
           report.not_moved.push_back({name_rel, words(src_info.error())});
@@ -373,6 +374,12 @@ struct Mover {
         continue;
       }
       const bool folder = is_plain_folder(*src_info);
+      // A file is held while it moves: a window saving it meanwhile waits,
+      // and one that saved it just now has made the file moved.
+      const os::FileHold hold = folder ? nullptr : os::hold_file(src);
+      if (hold) {
+        if (auto again = ops.files().file_info(src); again) src_info = std::move(again);
+      }
       const bool contains_skip = skip && folder && os::lies_within(*skip, os::canonical_path(src));
       if (!folder) at(name_rel);
 

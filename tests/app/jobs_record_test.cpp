@@ -17,6 +17,7 @@
 
 #include "app/app_frame.hpp"
 #include "app/home_host/folder_dialogs.hpp"
+#include "app/home_host/folders_follow.hpp"
 #include "app/home_host/jobs_move_run.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/os/fork_alone.hpp"
@@ -131,7 +132,7 @@ TEST_F(JobsRecord, AGiveUpAndALookInOneFrameBothKeepWhatTheyWrite) {
   ASSERT_EQ(app.unfinished_move_to, drive);
   ASSERT_TRUE(in_another_process([&] {
     App other = window(old);
-    give_up_recorded_move(other, drive);
+    ui.frame([&](ui::FrameContext& ctx) { give_up_recorded_move(other, ctx, drive); });
     return !shop::recorded_move(store::read_folders_file(*other.folders_file).value());
   }));
   const fs::path look = temp.path() / "look";
