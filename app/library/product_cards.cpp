@@ -147,8 +147,9 @@ void job_product_card_buttons(ui::FrameContext& ctx, const ui::UiLook& look, std
   if (ImGui::GetContentRegionAvail().x >= gap + ui::button_width(look, change_label)) {
     ImGui::SameLine();
   }
+  // Narrower still than a line of its own, it wraps inside the card.
   const ui::Response change =
-      ui::text_button(ctx, look, ui::id("product card change", index), change_label);
+      ui::wrapping_text_button(ctx, look, ui::id("product card change", index), change_label);
   ui::with_hover_help(ctx, change, pick_other_product_text(on), look.font(look.text.small));
   if (change.clicked) slots.change = index;
 }
