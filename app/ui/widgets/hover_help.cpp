@@ -355,25 +355,29 @@ Rect place_hover_help(const Rect& widget, ImVec2 pointer, ImVec2 size, const Rec
   std::sort(farther.begin(), farther.end());
   for (const auto& [distance, top] : farther) tops.push_back({top});
 
-  const float lefts[] = {left_at(pointer.x),
-                         left_at(widget.left),
-                         left_at(widget.right + gap),
-                         left_at(widget.left - gap - size.x),
-                         leftmost,
-                         rightmost};
+  // Near the widget first, at every spot in turn; the frame's edges after.
+  const float near[] = {left_at(pointer.x), left_at(widget.left), left_at(widget.right + gap),
+                        left_at(widget.left - gap - size.x)};
+  const float edges[] = {leftmost, rightmost};
   std::optional<Rect> best;
   float best_reach = FLT_MAX;
-  for (const Spot& spot : tops) {
-    for (const float left : lefts) {
-      const Rect box = box_at(left, spot.top);
-      float reach = 0;
-      for (const Rect& o : others) {
-        if (!(spot.own_row && in_row(o))) reach = std::max(reach, reach_into(box, o));
-      }
-      if (reach <= 0) return box;
-      if (reach < best_reach) {
-        best_reach = reach;
-        best = box;
+  const auto clear_at = [&](const Spot& spot, float left) {
+    const Rect box = box_at(left, spot.top);
+    float reach = 0;
+    for (const Rect& o : others) {
+      if (!(spot.own_row && in_row(o))) reach = std::max(reach, reach_into(box, o));
+    }
+    if (reach < best_reach) {
+      best_reach = reach;
+      best = box;
+    }
+    return reach <= 0;
+  };
+  const std::span<const float> rounds[] = {near, edges};
+  for (const std::span<const float> lefts : rounds) {
+    for (const Spot& spot : tops) {
+      for (const float left : lefts) {
+        if (clear_at(spot, left)) return *best;
       }
     }
   }

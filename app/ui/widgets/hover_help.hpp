@@ -65,11 +65,13 @@ inline constexpr float hover_help_margin = 8;
 // Where help of that size goes for a widget and the pointer on it, inside
 // `frame` (the panel or window the widget is drawn in), `hover_help_margin`
 // from its edges, clear of `others` (the boxes of the words of the other
-// widgets there). The first spot clear of them all, in this order: under
-// the widget's row from the pointer's x (over it for `above`), the other
-// side, over the widget's own row (beside the widget where that is
-// clear), then the gaps between the other widgets nearest the row. Where
-// none is clear it takes the spot that reaches least into any of them.
+// widgets there). Its row is its own height grown by that of the
+// widgets beside it (a field's label, the hint under the label). The
+// first spot clear of them all, in this order: under the row (over it for
+// `above`), the other side, over its own row (whose words it may hide),
+// then the gaps nearest the row; each from the pointer's x or by the
+// widget's edges first, then against the frame's edges. Where none is
+// clear it takes the spot that reaches least into any of them.
 // A widget taller than 64 keeps its help by the pointer.
 Rect place_hover_help(const Rect& widget, ImVec2 pointer, ImVec2 size, const Rect& frame,
                       HelpSide first, std::span<const Rect> others = {});
