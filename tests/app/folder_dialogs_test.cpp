@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -14,6 +16,8 @@
 #include "app/home_host/open_job.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_record.hpp"
+#include "app/shop/shared_folder.hpp"
+#include "app/shop/shop_store.hpp"
 #include "app/store/files/folders_file.hpp"
 #include "app/store/files/picture_bytes.hpp"
 #include "app/ui/fields/folder_card.hpp"
@@ -480,9 +484,41 @@ TEST_F(FolderDialogs, ARecordedMoveToAFolderThatCantBeAJobsFolderIsNamedOnceAndD
 
 // The shared folder.
 
+// The real folder access with patient deadlines: these tests switch to a
+// local temporary folder, and on a loaded machine a sanitized worker can
+// take longer than the real second to say it is there, which would open the
+// store from its last copies. What a slow share does is shop_store's tests'
+// to say. Lives as long as the process, as the bounded workers may.
+class PatientShopIo final : public shop::ShopIo {
+ public:
+  os::SysResult<std::string> read_all(const fs::path& path, std::uint64_t limit) override {
+    return shop::real_shop_io().read_all(path, limit);
+  }
+  bool is_dir(const fs::path& path) override { return shop::real_shop_io().is_dir(path); }
+  void sleep_ms(std::uint32_t ms) override { shop::real_shop_io().sleep_ms(ms); }
+  std::optional<os::FolderDevice> folder_device(const fs::path& path) override {
+    return shop::real_shop_io().folder_device(path);
+  }
+  std::optional<shop::FolderMark> folder_mark(const fs::path& path) override {
+    return shop::real_shop_io().folder_mark(path);
+  }
+  std::string mount_table() override { return shop::real_shop_io().mount_table(); }
+  std::string fstab_table() override { return shop::real_shop_io().fstab_table(); }
+  std::chrono::milliseconds deadline() override { return std::chrono::minutes(2); }
+  std::chrono::milliseconds read_deadline() override { return std::chrono::minutes(2); }
+};
+
+shop::ShopIo& patient_shop_io() {
+  static PatientShopIo* const io = new PatientShopIo;
+  return *io;
+}
+
 class SharedFolderSwitch : public FolderDialogs {
  protected:
   SharedFolderSwitch() {
+    app.open_store = [](const fs::path& folder, const shop::OptionalFolder& copies) {
+      return shop::open_shop_store(folder, copies, patient_shop_io());
+    };
     app.settings_path = *app.own_folder / "settings.json";
     app.products_path = *app.own_folder / "products.json";
     put_file_making_folders(*app.products_path, kProductsA);
