@@ -230,12 +230,13 @@ class TagLeaders {
     });
   }
 
-  // The leader of the tag as it stands: none beside its room; else the
+  // With `aimed_only`, whether one of the aimed leaders is clean stands
+  // for the rest. The leader of the tag as it stands: none beside its room; else the
   // shortest aimed leader that crosses no text, else the first aimed one
   // (the leader of old), kept when it runs over no floor and crosses no
   // text; else the shortest clean one of the aimed ones and those from the
   // starts along the room's edges; else the leader of old, not clean.
-  LeaderChoice at(const LabelItem& label) const {
+  LeaderChoice at(const LabelItem& label, bool aimed_only = false) const {
     const std::optional<AimedLeaders> aimed = aimed_leaders(plan_, own_, label, scale_);
     if (!aimed) return {};
     std::optional<LineItem> best;
@@ -249,6 +250,11 @@ class TagLeaders {
     }
     const LineItem chosen = best ? *best : aimed->front();
     if (best && !over_floor(chosen)) return {chosen, true};
+    if (aimed_only) {
+      return {chosen, std::ranges::any_of(*aimed, [&](const LineItem& leader) {
+                return !over_floor(leader) && !crosses_text(leader);
+              })};
+    }
     const PlanBox box = box_around(label.centre, label.half_width, label.half_height);
     std::optional<LineItem> clear;
     base::u128 clear_length = 0;
@@ -487,8 +493,10 @@ bool TagBoxIndex::meets_segment(PlanPoint a, PlanPoint b) const {
   const PlanBox line{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                      std::max(a.y, b.y)};
   const CellRange range = cell_range(line, cell_);
-  if (cells_covered(range) > grid_cell_limit ||
-      static_cast<i128>(range.last_x) - range.first_x > grid_cell_limit) {
+  // The walk reads about three cells a column and one a row.
+  if (static_cast<i128>(range.last_x) - range.first_x +
+          (static_cast<i128>(range.last_y) - range.first_y) >
+      2 * grid_cell_limit) {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
       if (hit(i)) return true;
     }
@@ -601,15 +609,14 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
   }
   const auto grown_box = [&](PlanPoint c) { return grow_box(box_around(c, hw, hh), m); };
   const TagLeaders leaders(plan_, rooms_, boxes_, room, scale_);
-  const auto leader_at = [&](PlanPoint c) {
+  const auto leader_at = [&](PlanPoint c, bool aimed_only = false) {
     LabelItem moved = *label;
     moved.centre = c;
-    return leaders.at(moved);
+    return leaders.at(moved, aimed_only);
   };
   // The first spot clear of everything, with its leader: where no spot
   // clear of everything has a clean leader, it is taken.
   std::optional<PlanPoint> first_clear;
-  std::optional<LineItem> first_leader;
   // The first clear spot inside the tag's own room, and the first inside
   // another room: with no clear spot outside every room, the own room's
   // comes first, since a name in another room reads as that room's.
@@ -632,20 +639,21 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
       if (!fallback) fallback = c;
       return false;
     }
-    const LeaderChoice choice = leader_at(c);
+    // Past the first clear spot only the aimed leaders are asked: a spot
+    // one of them reaches cleanly is taken, with the leader drawn there
+    // (that one, or a shorter clean one).
+    const bool aimed_only = first_clear.has_value();
+    const LeaderChoice choice = leader_at(c, aimed_only);
     if (choice.clean) {
-      taken = placed(c, choice.line);
+      taken = placed(c, aimed_only ? leader_at(c).line : choice.line);
       return true;
     }
-    if (!first_clear) {
-      first_clear = c;
-      first_leader = choice.line;
-    }
+    if (!first_clear) first_clear = c;
     return false;
   };
   const auto finish = [&]() {
     if (taken) return *taken;
-    if (first_clear) return placed(*first_clear, first_leader);
+    if (first_clear) return placed(*first_clear, leader_at(*first_clear).line);
     const PlanPoint c = own_fallback.value_or(other_fallback.value_or(PlanPoint{cx, y0}));
     return placed(c, leader_at(c).line);
   };
