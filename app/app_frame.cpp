@@ -13,6 +13,7 @@
 #include "app/home_host/drops.hpp"
 #include "app/home_host/file_picks.hpp"
 #include "app/home_host/folder_dialogs.hpp"
+#include "app/home_host/folders_follow.hpp"
 #include "app/home_host/jobs_home.hpp"
 #include "app/home_host/jobs_move_run.hpp"
 #include "app/home_host/jobs_reload.hpp"

@@ -13,6 +13,8 @@ std::size_t char_length(std::string_view text, std::size_t at) {
   return std::min(n, text.size() - at);
 }
 
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
 
 std::vector<std::size_t> wide_word_cuts(std::string_view word, float width,
@@ -31,6 +33,12 @@ std::vector<std::size_t> wide_word_cuts(std::string_view word, float width,
     const std::size_t slash = word.substr(begin, end - begin).rfind('/');
     if (slash != std::string_view::npos && slash > 0) {
       end = begin + slash + 1;
+    } else if (end < word.size() && digit(word[end - 1]) && digit(word[end])) {
+      // Not inside a year or a number: the piece ends before the digits
+      // when it keeps something else; digits that start it are cut.
+      std::size_t run = end - 1;
+      while (run > begin && digit(word[run - 1])) --run;
+      if (run > begin) end = run;
     }
     if (end >= word.size()) break;  // the last piece: a character wider than the line
     cuts.push_back(end);

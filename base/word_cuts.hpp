@@ -3,8 +3,9 @@
 // screen and on paper: each piece takes as much of the word as fits the
 // line, and where a "/" falls inside that much, the piece ends just after
 // the last such "/" (a path parts at its folders); else it ends between
-// two characters. A piece always holds one character at least, so a
-// character wider than the line stands alone on its own. Only a word is
+// two characters, though never between two digits when the piece can end
+// before their run instead (a year in a folder's name stays whole). A piece always holds one
+// character at least, so a character wider than the line stands alone on its own. Only a word is
 // cut: a number with its unit is a run of two words, kept whole.
 //
 // Pure; any thread.

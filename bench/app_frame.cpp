@@ -10,6 +10,14 @@
 // the window wakes it. Reports the frames drawn, their median, 95th
 // percentile and longest time (every one should stay under 50 ms), and the
 // longest of the frames after the report is in.
+//
+// Then a job of the tests' many rooms opened at 1500 × 920, the window's
+// opening size, with the screen's panels as a first start shows them: the
+// frames from the one that opens the file to the one that has drawn its
+// plan fitted (BM_JobOpeningFrames), and one wheel notch over the plan's
+// middle after them, out (where the rooms' names no longer fit and are
+// held back as tags) or in (BM_JobWheelNotch), only the notch's frame
+// timed. The job is opened afresh for each, its caches empty.
 
 #include "app/app_frame.hpp"
 
@@ -30,9 +38,11 @@
 #include "app/home_host/app.hpp"
 #include "app/home_host/jobs_move_run.hpp"
 #include "app/home_host/jobs_reload.hpp"
+#include "app/home_host/open_job.hpp"
 #include "app/ui/core/theme.hpp"
 #include "job/file/write.hpp"
 #include "job/job.hpp"
+#include "tests/data/solve_fixtures.hpp"
 
 namespace {
 
@@ -180,5 +190,112 @@ BENCHMARK(BM_FramesWhileJobsMove)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// An App over a jobs folder of one many-rooms job, with the program's
+// folders in the bench's own temporary folder (no setting or remembered
+// view of the person running it is read or written).
+struct ManyRoomsApp {
+  JobsFolder folder{0};
+  fs::path job;
+  ImGuiContext* context = ImGui::CreateContext();
+  std::optional<app::App> app;
+  app::ui::FrameContext ctx;
+
+  explicit ManyRoomsApp(int rooms) {
+    job = folder.path / "jobs" / "2026-10-02_many-rooms.json";
+    fs::create_directories(job.parent_path());
+    std::ofstream(job) << job::write_job_text(test_data::many_rooms_job(rooms)).value();
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+      ::setenv(name, (folder.path / "home").c_str(), 1);
+    }
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {1500, 920};
+    io.DeltaTime = 1.0f / 60;
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    app = app::build_app(io, app::ui::load_theme().value(), job.parent_path());
+    frame();
+  }
+  ManyRoomsApp(const ManyRoomsApp&) = delete;
+  ManyRoomsApp& operator=(const ManyRoomsApp&) = delete;
+  ~ManyRoomsApp() {
+    app.reset();
+    ImGui::DestroyContext(context);
+  }
+
+  // One frame, opening the job in it first when asked; its time in ms.
+  double frame(bool open = false, float wheel = 0) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (app->job_screen) {
+      const app::ui::Rect& canvas = app->job_screen->canvas_rect;
+      io.MousePos = {(canvas.left + canvas.right) / 2, (canvas.top + canvas.bottom) / 2};
+    }
+    io.MouseWheel = wheel;
+    const auto begun = std::chrono::steady_clock::now();
+    app::ui::begin_frame(ctx, {});
+    ImGui::NewFrame();
+    if (open && !app::open_job_screen(*app, ctx, job)) return -1;
+    app::app_frame(*app, ctx);
+    ImGui::Render();
+    return ms_between(begun, std::chrono::steady_clock::now());
+  }
+  bool fitted() const { return app->job_screen && app->job_screen->view.fitted; }
+};
+
+// The frames from the one that opens the job to the first that has its
+// plan fitted and drawn; `frames` counts them.
+double open_the_job(ManyRoomsApp& opened, double& frames) {
+  double ms = opened.frame(true);
+  frames = 1;
+  while (ms >= 0 && !opened.fitted() && frames < 10) {
+    ms += opened.frame();
+    ++frames;
+  }
+  return opened.fitted() ? ms : -1;
+}
+
+void BM_JobOpeningFrames(benchmark::State& state) {
+  ManyRoomsApp opened(static_cast<int>(state.range(0)));
+  double frames = 0;
+  for (auto _ : state) {
+    const double ms = open_the_job(opened, frames);
+    if (ms < 0) {
+      state.SkipWithError("the job did not open and fit");
+      return;
+    }
+    state.SetIterationTime(ms / 1000);
+  }
+  state.counters["frames"] = frames;
+  // The plan's part of the window, which sets the fitted ratio.
+  const app::ui::Rect& canvas = opened.app->job_screen->canvas_rect;
+  state.counters["canvas_width"] = canvas.width();
+  state.counters["canvas_height"] = canvas.height();
+}
+BENCHMARK(BM_JobOpeningFrames)
+    ->Arg(50)
+    ->Arg(100)
+    ->ArgName("rooms")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_JobWheelNotch(benchmark::State& state) {
+  ManyRoomsApp opened(static_cast<int>(state.range(0)));
+  const float wheel = state.range(1) != 0 ? -1.0f : 1.0f;
+  double frames = 0;
+  for (auto _ : state) {
+    if (open_the_job(opened, frames) < 0) {
+      state.SkipWithError("the job did not open and fit");
+      return;
+    }
+    opened.frame();
+    state.SetIterationTime(opened.frame(false, wheel) / 1000);
+  }
+}
+// Three notches, each after an opening of its own, which is not timed.
+BENCHMARK(BM_JobWheelNotch)
+    ->ArgsProduct({{50, 100}, {1, 0}})
+    ->ArgNames({"rooms", "out"})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,24 +1,29 @@
 // Drawing the plan of a 50-room house as the canvas does on every repaint:
 // the whole draw list with the canvas options, texts measured by a painter
 // with fixed metrics; the same house as a wall-lengths drawing; placing the
-// room tags of a house whose 50 rooms all hold their names back. Then the
-// joist drawing of the room-plan pages on a plan of 20 nailed rooms, cold
-// (every room searched) and warm (an unchanged repaint, answered from the
-// thread's joist cache).
+// room tags of a house whose 50 rooms all hold their names back, and every
+// tag of square grids of rooms and of one room shut in by eight others.
+// Then the joist drawing of the room-plan pages on a plan of 20 nailed
+// rooms, cold (every room searched) and warm (an unchanged repaint,
+// answered from the thread's joist cache).
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "bench/many_rooms_plan.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 #include "plan/draw/basics/joist_cache.hpp"
 #include "plan/draw/composed/joist_painting.hpp"
 #include "plan/draw/composed/plan_drawing.hpp"
 #include "plan/draw/figures/joist_symbol.hpp"
 #include "plan/draw/figures/room_tags.hpp"
 #include "tests/plan/draw/basics/fixed_metric_painter.hpp"
+#include "tests/plan/draw/basics/room_fixtures.hpp"
 
 namespace {
 
@@ -62,15 +67,20 @@ void BM_DrawPlanWallLengths(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawPlanWallLengths)->Unit(benchmark::kMillisecond);
 
+// The tags to place, the list drawn before them and the drawing's scale.
+struct TagRun {
+  plan::Plan plan;
+  plan::draw::DrawList before;
+  std::vector<plan::draw::PlanDrawItem> tags;
+  plan::draw::DrawScale scale{1, 1};
+};
+
 // Every room's name far too long for its room, so each is held back as a
-// tag; the drawing up to the tags is made once, the tags placed in turn
-// each time.
-void BM_PlaceRoomTags(benchmark::State& state) {
+// tag; the drawing up to the tags is made once (the tags and their leaders,
+// which end the list, taken off it).
+std::optional<TagRun> house_tags() {
   std::optional<plan::Plan> house = bench::many_rooms_plan(50);
-  if (!house) {
-    state.SkipWithError("the job does not solve");
-    return;
-  }
+  if (!house) return std::nullopt;
   for (plan::PlanGroup& group : house->groups) {
     for (plan::PlanRoom& room : group.rooms) {
       room.name += std::string(200, 'x');
@@ -78,26 +88,97 @@ void BM_PlaceRoomTags(benchmark::State& state) {
     }
   }
   const plan::draw::test::FixedMetricPainter painter;
-  const plan::draw::PlanDrawing drawing =
-      plan::draw::draw_plan(*house, false, painter, 1, 8, plan::draw::plan_canvas_options);
-  plan::draw::DrawList before = drawing.items;
-  std::vector<plan::draw::PlanDrawItem> tags;
-  while (!before.empty()) {
-    const auto* label = std::get_if<plan::draw::LabelItem>(&before.back());
-    if (!label || label->subject.code != plan::draw::subject_room_name) break;
-    tags.insert(tags.begin(), before.back());
-    before.pop_back();
+  TagRun run;
+  run.before =
+      plan::draw::draw_plan(*house, false, painter, 1, 8, plan::draw::plan_canvas_options).items;
+  while (!run.before.empty()) {
+    const plan::draw::PlanDrawItem& last = run.before.back();
+    const auto* label = std::get_if<plan::draw::LabelItem>(&last);
+    if (label && label->subject.code == plan::draw::subject_room_name) {
+      run.tags.insert(run.tags.begin(), last);
+    } else if (!plan::draw::is_room_tag_leader(last)) {
+      break;
+    }
+    run.before.pop_back();
   }
-  const plan::draw::DrawScale scale{1, 8};
-  for (auto _ : state) {
-    plan::draw::DrawList list = before;
-    plan::draw::RoomTagPlacer placer(*house, list, scale);
-    for (const plan::draw::PlanDrawItem& tag : tags) list.push_back(placer.place(tag));
-    benchmark::DoNotOptimize(list);
-  }
-  state.counters["tags"] = static_cast<double>(tags.size());
+  run.plan = std::move(*house);
+  run.scale = {1, 8};
+  return run;
 }
-BENCHMARK(BM_PlaceRoomTags)->Unit(benchmark::kMillisecond);
+
+// A side × side grid of 100 × 100 rooms 110 apart (walls 10), one group a
+// room as a built plan has them, and a 60 × 12 tag for each, placed at 1:1
+// on an empty list: a tag above a room inside the grid stands over the
+// room above it, so its leader must find a way out between the rooms. With
+// `only_middle` only the middle room's tag is placed: in a 3 × 3 grid, a
+// room shut in by eight others, where no spot is reached over no other
+// room and every spot is tried before the placer falls back.
+TagRun grid_tags(int side, bool only_middle) {
+  TagRun run;
+  run.plan.wall_thickness = 10;
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column) {
+      const units::Length x = 110 * column;
+      const units::Length y = 110 * row;
+      plan::PlanGroup group;
+      group.rooms.push_back(plan::draw::test::room_with_walls(
+          {{x, y}, {x + 100, y}, {x + 100, y + 100}, {x, y + 100}}));
+      run.plan.groups.push_back(std::move(group));
+    }
+  }
+  for (std::size_t g = 0; g < run.plan.groups.size(); ++g) {
+    if (only_middle && g != run.plan.groups.size() / 2) continue;
+    plan::draw::LabelItem tag;
+    tag.subject.code = plan::draw::subject_room_name;
+    tag.subject.payload = {g, 0, 0, 0, 0};
+    tag.text = "Bedroom";
+    tag.half_width = 30;
+    tag.half_height = 6;
+    run.tags.emplace_back(std::move(tag));
+  }
+  return run;
+}
+
+enum class TagCase { house, grid_8, grid_12, shut_in };
+
+// The tags placed in turn with one placer, each with its leader appended
+// before the next, as the drawing places them; the leaders drawn. Never
+// inlined, so that an instruction count can be taken of it alone
+// (tools/framecost/compare.sh --callgrind).
+[[gnu::noinline]] std::size_t place_every_tag(const TagRun& run) {
+  plan::draw::DrawList list = run.before;
+  plan::draw::RoomTagPlacer placer(run.plan, list, run.scale);
+  std::size_t leaders = 0;
+  for (const plan::draw::PlanDrawItem& tag : run.tags) {
+    plan::draw::PlacedRoomTag placed = placer.place_with_leader(tag);
+    if (placed.leader) {
+      list.push_back(*placed.leader);
+      ++leaders;
+    }
+    list.push_back(std::move(placed.tag));
+  }
+  benchmark::DoNotOptimize(list);
+  return leaders;
+}
+
+void BM_PlaceRoomTags(benchmark::State& state, TagCase which) {
+  const std::optional<TagRun> run = which == TagCase::house     ? house_tags()
+                                    : which == TagCase::grid_8  ? grid_tags(8, false)
+                                    : which == TagCase::grid_12 ? grid_tags(12, false)
+                                                                : grid_tags(3, true);
+  if (!run) {
+    state.SkipWithError("the job does not solve");
+    return;
+  }
+  std::size_t leaders = 0;
+  for (auto _ : state) leaders = place_every_tag(*run);
+  state.counters["tags"] = static_cast<double>(run->tags.size());
+  state.counters["leaders"] = static_cast<double>(leaders);
+}
+BENCHMARK_CAPTURE(BM_PlaceRoomTags, house_50, TagCase::house)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaceRoomTags, grid_8x8, TagCase::grid_8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaceRoomTags, grid_12x12, TagCase::grid_12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaceRoomTags, shut_in, TagCase::shut_in)->Unit(benchmark::kMillisecond);
 
 std::optional<plan::Plan> nailed_rooms_plan() {
   std::optional<plan::Plan> house = bench::many_rooms_plan(20);

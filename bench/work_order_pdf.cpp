@@ -9,7 +9,8 @@
 // table, warmed before timing: `layout_searches` counts the layouts the
 // table had to learn inside the loop, and stays 0). The figure to reach is
 // under 300 ms each in Release. `bytes_hash` shows whether a change left
-// the document's bytes alone.
+// the document's bytes alone; the benchmarks report their times whatever the
+// bytes are (the report tests hold the bytes).
 // Last, the same carpet job through the work-order thread's maker, once
 // with the background layout handed over and once without, the known-layout
 // table cleared before each document: `layout_calls` counts the layouts
@@ -19,23 +20,18 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <span>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/views/work_order_document.hpp"
-#include "job/file/records/file.hpp"
 #include "layout/trials/known.hpp"
 #include "layout/trials/rolls.hpp"
-#include "plan/rebuild/recompute.hpp"
 #include "report/pdf/pages/carpet_pdf.hpp"
 #include "report/pdf/pages/job_pdf.hpp"
 #include "report/pdf/pages/make_job_pdf.hpp"
-#include "solve/solve_job.hpp"
 #include "tests/report/fixtures.hpp"
+#include "tests/report/pdf/pages/mixed_house.hpp"
 
 namespace {
 
@@ -106,25 +102,13 @@ struct CarpetJob {
   }
 };
 
-// The document's bytes hashed (FNV-1a, top 50 bits, which a counter's
-// double holds whole): equal before and after a change that may leave
-// every byte alone.
-std::uint64_t bytes_hash(std::span<const std::byte> bytes) {
-  std::uint64_t h = 1469598103934665603ULL;
-  for (const std::byte byte : bytes) {
-    h ^= static_cast<std::uint8_t>(byte);
-    h *= 1099511628211ULL;
-  }
-  return h >> 14;
-}
-
 // Pages, the room plan and seam plan drawings one document took, and the
 // hash of its bytes.
 void count_carpet_pdf(benchmark::State& state, const report::pdf::JobPdf& pdf) {
   state.counters["pages"] = static_cast<double>(pdf.pages.size());
   state.counters["plan_drawings"] = static_cast<double>(pdf.plan_drawings);
   state.counters["seam_drawings"] = static_cast<double>(pdf.seam_drawings);
-  state.counters["bytes_hash"] = static_cast<double>(bytes_hash(pdf.bytes));
+  state.counters["bytes_hash"] = static_cast<double>(report::pdf::test::pdf_bytes_hash(pdf.bytes));
 }
 
 void BM_WorkOrderPdfTwentyCarpetRooms(benchmark::State& state) {
@@ -207,40 +191,11 @@ void BM_WorkOrderTwentyCarpetRoomsOwnLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_WorkOrderTwentyCarpetRoomsOwnLayout)->Unit(benchmark::kMillisecond);
 
-// A house of twenty carpeted rooms of mixed sizes, from a linen closet to a
-// family room, read from its job file as the print step gets it: the
-// plan is large, so its seam plan is drawn at a small scale, where few
-// piece labels fit where they are first tried and most are searched for.
-// The work order of it should stay under 300 ms. Its bytes must hash to
-// those of the document as first made (the run stops with an error
-// otherwise): a speed-up may leave no byte changed.
-struct MixedCarpetJob {
-  job::Job job;
-  plan::Plan plan;
-  std::vector<solve::SolvedFlight> flights;
-  job::ResolvedSettings settings;
-  bool read = false;
-  MixedCarpetJob() {
-    std::ifstream in(PLYFOLD_TEST_DATA "/pdf/house_twenty_rooms.json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto made = job::read_job_text(text.str());
-    if (!made) return;
-    job = std::move(*made);
-    settings = job::effective_settings(job.settings, job::Settings{});
-    const solve::SolvedJob solved = solve::solve_job(job, settings);
-    if (!solved.success()) return;
-    flights = solved.success()->flights;
-    plan = plan::recompute_plan(job, *solved.success(), std::nullopt, settings);
-    read = true;
-  }
-};
-
-// The hash of the mixed-rooms work order printed 2025-06-03.
-constexpr std::uint64_t mixed_rooms_bytes_hash = 760516027561411;
-
+// The house of twenty mixed rooms (see mixed_house.hpp): its work order
+// should stay under 300 ms. A speed-up may leave no byte of it changed:
+// `bytes_hash` shows it, and the report tests hold the document's hash.
 void BM_WorkOrderPdfTwentyMixedCarpetRooms(benchmark::State& state) {
-  const MixedCarpetJob f;
+  const report::pdf::test::MixedHouse f;
   if (!f.read) {
     state.SkipWithError("the house job does not read");
     return;
@@ -259,17 +214,13 @@ void BM_WorkOrderPdfTwentyMixedCarpetRooms(benchmark::State& state) {
     benchmark::DoNotOptimize(pdf->bytes.data());
     last = std::move(*pdf);
   }
-  if (!last) return;
-  count_carpet_pdf(state, *last);
-  if (const std::uint64_t h = bytes_hash(last->bytes); h != mixed_rooms_bytes_hash) {
-    state.SkipWithError(("the document's bytes changed: hash " + std::to_string(h)).c_str());
-  }
+  if (last) count_carpet_pdf(state, *last);
 }
 BENCHMARK(BM_WorkOrderPdfTwentyMixedCarpetRooms)->Unit(benchmark::kMillisecond);
 
 // The same through the print step's door, its layout a known one.
 void BM_MakeJobPdfTwentyMixedCarpetRooms(benchmark::State& state) {
-  const MixedCarpetJob f;
+  const report::pdf::test::MixedHouse f;
   if (!f.read) {
     state.SkipWithError("the house job does not read");
     return;
@@ -287,12 +238,8 @@ void BM_MakeJobPdfTwentyMixedCarpetRooms(benchmark::State& state) {
     benchmark::DoNotOptimize(pdf->bytes.data());
     last = std::move(*pdf);
   }
-  if (!last) return;
-  count_carpet_pdf(state, *last);
+  if (last) count_carpet_pdf(state, *last);
   state.counters["layout_searches"] = static_cast<double>(layout::known_layout_count() - known);
-  if (const std::uint64_t h = bytes_hash(last->bytes); h != mixed_rooms_bytes_hash) {
-    state.SkipWithError(("the document's bytes changed: hash " + std::to_string(h)).c_str());
-  }
 }
 BENCHMARK(BM_MakeJobPdfTwentyMixedCarpetRooms)->Unit(benchmark::kMillisecond);
 

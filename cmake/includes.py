@@ -9,12 +9,19 @@ fails. This check reads the includes instead of compiling each file alone,
 which would cost some twenty processor-minutes: every file, header or source,
 must reach through its own includes (or declare itself)
   - every project record, class, enum, alias or concept it names unqualified
-    or under a namespace (a CamelCase name declared in a project header), and
+    or under a namespace (a CamelCase name defined in a project header): a
+    header that only declares it ahead (`struct App;`) leaves it incomplete,
+    so it counts for itself alone, or for the files that include a header of
+    nothing but such declarations;
+  - every project function it names unqualified, called or not
+    (`return read_one;`), and
   - every name it takes from a project namespace (`base::to_lower`,
-    `draw::plan_outlines`): some project header of that namespace that holds
-    the name must be among its includes.
+    `draw::plan_outlines`): a header of that namespace that defines the record
+    or declares the function (else that holds the name) must be among its
+    includes.
 A name a file cannot be judged on (held by no project header, a member after
-`.`, `->` or a record's `::`, a template's own parameter) is passed by.
+`.`, `->` or a record's `::`, a template's own parameter within its
+declaration) is passed by.
 
 Run as: python3 includes.py <source dir>
 """
@@ -31,7 +38,7 @@ INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 NAMESPACE = re.compile(r"\bnamespace\s+([A-Za-z_][\w:]*)\s*\{")
 TYPE_DECL = re.compile(
     r"\b(?:struct|class|union|enum(?:\s+(?:class|struct))?)\s+(?:\[\[[^\]]*\]\]\s*)?"
-    r"(?:alignas\s*\([^)]*\)\s*)?([A-Za-z_]\w*)")
+    r"(?:alignas\s*\([^)]*\)\s*)?(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)")
 ALIAS_DECL = re.compile(r"\busing\s+([A-Za-z_]\w*)\s*=")
 CONCEPT_DECL = re.compile(r"\bconcept\s+([A-Za-z_]\w*)")
 TYPEDEF_DECL = re.compile(r"\btypedef\b[^;]*?\b([A-Za-z_]\w*)\s*;")
@@ -41,12 +48,23 @@ OUTSIDE_NAMESPACES = {"std", "testing", "benchmark", "ImGui", "ClipperLib", "icu
 # X11's own records, which its headers bring and whose names the project reuses.
 X11_NAMES = {"Window", "Display", "Atom", "Status", "Bool", "Drawable", "Visual"}
 # A name the file gives a variable or a member of its own (`constexpr auto TooBig = …`).
-VARIABLE_DECL = re.compile(r"\b(?!return\b|co_return\b|throw\b|new\b|case\b|else\b|typename\b|sizeof\b)"
+VARIABLE_DECL = re.compile(r"\b(?!return\b|co_return\b|throw\b|new\b|case\b|else\b|typename\b|sizeof\b"
+                           r"|struct\b|class\b|union\b|enum\b)"
                            r"[\w:>]+[\s*&]+([A-Z]\w*)\s*(?:=|;|\{|\[)")
 # A function a header declares at a namespace's level (the project's
 # namespaces are not indented): `std::string words_of(…)`.
 FUNCTION_DECL = re.compile(r"^(?:template\s*<[^\n]*>\s*)?(?:(?:inline|constexpr|static|extern|\[\[nodiscard\]\])\s+)*"
                            r"[A-Za-z_][\w:<>,*& ]*?[\s*&]([a-z_]\w*)\s*\(", re.M)
+# A name declared after its type: a variable, a member, a parameter, a
+# function or a range's element. The type ends in a word or an angle bracket
+# and holds its `*` or `&`, as the format writes them (`const Fn& fn`,
+# `std::vector<int>* out`), which an operator between two words
+# (`a && f(x)`, `a > f(x)`) doesn't.
+DECLARATOR = re.compile(r"(?:\b(\w+)|(?<=[)<>])>)[*&>]*\s+([a-z_]\w*)\s*(?:[(={,);\[]|:(?!:))")
+# The names after the first of one declaration (`Text room, product;`).
+MORE_DECLARATORS = re.compile(r",\s*([a-z_]\w*)(?=\s*(?:,\s*[a-z_]\w*\s*)*(?:;|=(?!=)|\{))")
+# A structured binding's names.
+BINDINGS = re.compile(r"\bauto\s*&{0,2}\s*\[([\w\s,]*)\]")
 KEYWORDS = {"return", "co_return", "co_await", "co_yield", "throw", "new", "delete", "case", "else", "do",
             "not", "and", "or", "sizeof", "alignof", "decltype", "noexcept", "requires", "static_assert",
             "typeid", "goto"}
@@ -106,7 +124,8 @@ def strip_code(text):
 
 
 def template_heads(code):
-    """(start, end) of each template's parameter list, inside its angle brackets."""
+    """(keyword, start, end) of each template: where its `template` stands,
+    and its parameter list, inside its angle brackets."""
     for m in re.finditer(r"\btemplate\s*<", code):
         depth, j = 1, m.end()
         while j < len(code) and depth:
@@ -115,24 +134,46 @@ def template_heads(code):
             elif code[j] == ">":
                 depth -= 1
             j += 1
-        yield m.end(), j - 1
+        yield m.start(), m.end(), j - 1
+
+
+def declaration_end(code, at):
+    """Where the declaration that goes on at `at` ends: past its `;` or the
+    closing brace of its body, whichever comes first outside brackets."""
+    depth, j, n = 0, at, len(code)
+    while j < n:
+        c = code[j]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+            if c == "}" and depth == 0:
+                return j + 1
+            if depth < 0:
+                return j  # the end of the scope around it
+        elif c == ";" and depth == 0:
+            return j + 1
+        j += 1
+    return n
 
 
 def template_parameters(code):
-    """The names a file's templates give their own parameters."""
-    names = set()
-    for start, end in template_heads(code):
+    """(name, start, end) for each parameter a template gives itself: the
+    name is its own from the template's head to the end of its declaration,
+    and a use of the same name past it is a use of whatever else holds it."""
+    found = []
+    for keyword, start, end in template_heads(code):
         for p in re.finditer(r"\b(?:typename|class|auto|[A-Za-z_][\w:]*)\s*(?:\.\.\.)?\s+([A-Za-z_]\w*)\s*(?=[,=>]|$)",
                              code[start:end]):
-            names.add(p.group(1))
-    return names
+            found.append((p.group(1), keyword, declaration_end(code, end + 1)))
+    return found
 
 
 def blank_template_heads(code):
     """The code with each template's parameter list blanked, so that
     `template <class Fn>` declares no record named Fn."""
     parts, last = [], 0
-    for start, end in template_heads(code):
+    for _, start, end in template_heads(code):
         if start < last:
             continue  # a template inside one already blanked
         parts.append(code[last:start])
@@ -161,11 +202,16 @@ class Source:
         self.types = set(TYPE_DECL.findall(heads)) | set(ALIAS_DECL.findall(heads)) \
             | set(CONCEPT_DECL.findall(heads)) | set(TYPEDEF_DECL.findall(heads))
         # The names it defines, as against only declaring ahead (`struct ImFont;`).
+        # A template declared ahead is the name's own: its specializations,
+        # which a reading cannot tell apart, are defined where each record is.
         self.defines = {m.group(1) for m in TYPE_DECL.finditer(heads)
-                        if not re.match(r"\s*;", heads[m.end():])} \
+                        if not re.match(r"\s*;", heads[m.end():])
+                        or re.search(r"\btemplate\s*<\s*>\s*$", heads[max(0, m.start() - 400):m.start()])} \
             | set(ALIAS_DECL.findall(heads)) | set(CONCEPT_DECL.findall(heads)) | set(TYPEDEF_DECL.findall(heads))
-        self.own = self.types | enumerators(self.code) | template_parameters(self.code) \
-            | set(VARIABLE_DECL.findall(heads))
+        self.own = self.types | enumerators(self.code) | set(VARIABLE_DECL.findall(heads))
+        self.template_parameters = {}
+        for name, start, end in template_parameters(self.code):
+            self.template_parameters.setdefault(name, []).append((start, end))
         if re.search(r"#\s*include\s*<(?:X11/|SDL_syswm\.h)", text):
             self.own |= X11_NAMES
         self.tokens = set(IDENT.findall(self.code))
@@ -173,11 +219,21 @@ class Source:
         # Aliases at a namespace's level whatever their case (`using i128 = __int128;`).
         self.aliases = set(re.findall(r"^using\s+([A-Za-z_]\w*)\s*=", heads, re.M))
         # What the file names as it defines it: functions, lambdas, variables
-        # and parameters (`auto fn = [`, `const Fn& fn)`), so that a call to
-        # its own is no call to a header's.
+        # and parameters (`auto fn = [`, `const Fn& fn)`, `std::function<…)> fn;`,
+        # `for (const Piece& piece :`, `auto [text, shown]`, `float size, paper;`),
+        # so that a use of its own is no use of a header's.
         self.own |= self.functions \
-            | {m.group(2) for m in re.finditer(r"\b(\w+)[\s*&>]+([a-z_]\w*)\s*[(={,);\[]", heads)
-               if m.group(1) not in KEYWORDS}
+            | {m.group(2) for m in DECLARATOR.finditer(heads) if m.group(1) not in KEYWORDS} \
+            | set(MORE_DECLARATORS.findall(heads)) \
+            | {name for m in BINDINGS.finditer(heads) for name in IDENT.findall(m.group(1))}
+        # What a file that includes it reaches: all it names as its own but a
+        # record it only declares ahead, which leaves the record incomplete.
+        self.gives = self.own - (self.types - self.defines)
+        # A header of declarations ahead and nothing else (like <iosfwd>)
+        # gives its names to the files that include it for them.
+        self.declarations_only = not re.sub(
+            r"\bnamespace\s+[\w:]+\s*\{|\}|(?:\btemplate\s*<\s*>\s*)?" + TYPE_DECL.pattern + r"\s*;", "",
+            heads).strip()
         self.namespaces = set()
         for m in NAMESPACE.finditer(self.code):
             for part in m.group(1).split("::"):
@@ -245,13 +301,13 @@ def main(root):
         closures[rel] = seen
         return seen
 
-    # CamelCase record name -> the headers declaring it; a name the project
-    # only ever declares ahead is an outside library's, which its own header brings.
-    defined = {name for h in headers for name in h.defines}
+    # CamelCase record name -> the headers defining it; a declaration ahead
+    # leaves the record incomplete, and a name the project only ever declares
+    # ahead is an outside library's, which its own header brings.
     declared = {}
     for h in headers:
-        for name in h.types:
-            if CAMEL.match(name) and name in defined:
+        for name in h.defines:
+            if CAMEL.match(name):
                 declared.setdefault(name, set()).add(h.rel)
         for name in h.aliases:
             declared.setdefault(name, set()).add(h.rel)
@@ -268,24 +324,35 @@ def main(root):
     for rel, source in sources.items():
         reach = closure(rel) | {rel}
         # Names the file or its includes give their own things (members, variables).
-        known = set().union(*(sources[r].own for r in reach))
+        known = source.own.union(*(sources[r].gives for r in reach if r != rel),
+                                 *(sources[r].types for r in direct[rel] if sources[r].declarations_only))
         said = set()
         for qualifier, name, at in uses(source):
-            if name in known:
+            if name in KEYWORDS or any(start <= at < end for start, end in source.template_parameters.get(name, ())):
                 continue
-            if qualifier is not None and qualifier != "" and not qualifier[0].islower():
-                continue  # a member of a record or an enum
+            if qualifier:
+                # A name under a namespace is that namespace's, whatever else
+                # the includes call so (a member, a parameter).
+                if not qualifier[0].islower():
+                    continue  # a member of a record or an enum
+                if name in source.own:
+                    continue
+            elif name in known:
+                continue
             wanted = None
-            if name in KEYWORDS:
-                continue
-            if qualifier is None and name in functions and source.code.startswith("(", at + len(name)):
-                # An unqualified call of a project function (its namespace's, or found
-                # by its arguments): some header it reaches must hold the name.
+            if qualifier is None and name in functions:
+                # An unqualified project function, called or named (`return read_one;`,
+                # its namespace's, or a call found by its arguments): some header it
+                # reaches must hold the name.
                 holders = functions[name] - {rel}
                 if holders and not any(name in sources[r].tokens for r in reach if r != rel):
                     wanted = holders
             elif qualifier and qualifier in in_namespace:
-                holders = {h.rel for h in in_namespace[qualifier] if name in h.tokens and h.rel != rel}
+                # The namespace's headers that define the record or declare the
+                # function, else those that hold the name at all.
+                spaced = {h.rel for h in in_namespace[qualifier]} - {rel}
+                holders = spaced & (declared.get(name, set()) | functions.get(name, set())) \
+                    or {r for r in spaced if name in sources[r].tokens}
                 if holders and not (holders & reach):
                     wanted = holders
             elif name in declared:

@@ -12,6 +12,7 @@
 #include "app/os/graphics_record.hpp"
 #include "app/os/memory_reuse.hpp"
 #include "app/os/utc_offset.hpp"
+#include "app/seams/test_switches.hpp"
 #include "app/shop/attempt_list.hpp"
 #include "app/store/files/app_icon.hpp"
 #include "app/store/files/job_file.hpp"
@@ -54,6 +55,13 @@ int app_main(std::span<const std::string> args, const MakeApp& make_app, const M
   if (cl.probe_one) {
     ops.install_panic_hook(start_log, false);
     return ops.be_check_window(*cl.probe_one);
+  }
+
+  // A test switch set by mistake holds the program's own work (a move of
+  // the jobs folder waits for ever): every start names those set.
+  if (const std::optional<std::string> line =
+          seams::test_switches_line(seams::read_test_switches(env))) {
+    ops.write_error(*line);
   }
 
   // 4–6.

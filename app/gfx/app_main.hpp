@@ -4,6 +4,8 @@
 //
 //  1. the command line (a refusal: its line on standard error, exit 2);
 //  2. start.log's path; 3. --probe-one: be the graphics check's window;
+//     then, when any test switch is set, the line naming them
+//     (app/seams/test_switches.hpp) on standard error;
 //  4. the panic hook; 5. the folders; 6. graphics.txt's path;
 //  7. --probe-graphics: the check alone (exit 0, 3 only the software
 //     drawing, 4 none);

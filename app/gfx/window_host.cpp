@@ -35,6 +35,7 @@
 #include "app/gfx/x11_title.hpp"
 #include "app/os/env.hpp"
 #include "app/os/graphics_state.hpp"
+#include "app/seams/test_switches.hpp"
 #include "app/ui/core/keys.hpp"
 #include "app/ui/core/window_queries.hpp"
 #include "base/text.hpp"
@@ -342,19 +343,13 @@ std::expected<Drawing, std::string> open_drawing(Session& s, os::Renderer render
   return d;
 }
 
-std::optional<std::filesystem::path> nodes_file() {
-  std::optional<std::string> v = os::process_env().non_empty("PLYFOLD_TEST_NODES");
-  if (!v) return std::nullopt;
-  return std::filesystem::path(*v);
-}
-
 bool timing_asked() { return os::process_env().get("PLYFOLD_TIMING") == "1"; }
 
 // PLYFOLD_TEST_DROP=<path>: the window gets that file dropped on it once,
 // after its first frame, through the same events a real drop sends (a test
 // display has no drag source).
 void push_test_drop(Uint32 window_id) {
-  const std::optional<std::string> path = os::process_env().non_empty("PLYFOLD_TEST_DROP");
+  const std::optional<std::filesystem::path>& path = seams::test_switches().drop;
   if (!path) return;
   SDL_Event e{};
   e.type = SDL_DROPFILE;
@@ -475,7 +470,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   std::unique_ptr<WindowApp> app = create_app(cc);
   if (!app) return std::unexpected("the program's window couldn't be set up");
 
-  const std::optional<std::filesystem::path> nodes = nodes_file();
+  const std::optional<std::filesystem::path>& nodes = seams::test_switches().nodes;
   // Timed frames: the swap does not wait for the display, and the frame
   // waits for the driver's threads to finish drawing, so the time is the
   // drawing's and not only its submission's.

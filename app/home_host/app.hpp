@@ -353,6 +353,9 @@ struct App {
   // The new folder of the recorded move found out of reach, and the one the
   // person asked to give the move up for (the question is pending).
   std::optional<std::filesystem::path> move_out_of_reach;
+  // How many jobs that folder holds, when this window's own move stopped
+  // there and so knows.
+  std::optional<std::size_t> jobs_on_out_of_reach;
   std::optional<std::filesystem::path> give_up_move_question;
   std::function<shop::ShopStore(const std::filesystem::path&, const shop::OptionalFolder&)>
       open_store = [](const std::filesystem::path& folder, const shop::OptionalFolder& copies) {

@@ -10,10 +10,15 @@
 //
 // `beside_folders` reads only the App and is the interface thread's.
 // `read_beside_folder` is safe on any thread: it touches the file system
-// through the FileOps and the scan cache it is given, nothing of the App.
+// through the FileOps and the scan cache it is given, nothing of the App;
+// a folder's guards are asked on threads of their own, each answer waited
+// for at most the guards' `wait`, and a folder that hasn't answered counts
+// as away.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/os/file_ops.hpp"
@@ -32,12 +37,26 @@ enum class BesideKind : std::uint8_t {
   moving_to,    // a move's new folder: a job the jobs folder holds too is one job
 };
 
+// What a folder of jobs left behind is checked against before it is read,
+// as a recorded move's new folder is: it may be none of the jobs folder
+// (nor lie inside or around it) and none of the program's own folders. The
+// check asks for full forms, so it is made where the folder is read, each
+// question bounded by `wait`.
+struct FolderGuards {
+  std::filesystem::path jobs_folder;
+  std::optional<std::filesystem::path> app_data_folder;
+  std::optional<std::filesystem::path> own_folder;
+  std::chrono::milliseconds wait{1000};
+  friend bool operator==(const FolderGuards&, const FolderGuards&) = default;
+};
+
 struct BesideFolder {
   std::filesystem::path folder;
   BesideKind kind = BesideKind::left_behind;
   // What the system knew the folder as: another folder at that name (an
   // empty mount point where a drive was) isn't read.
   std::optional<os::FolderId> id;
+  std::optional<FolderGuards> guards;  // checked before it is read
   friend bool operator==(const BesideFolder&, const BesideFolder&) = default;
 };
 
@@ -45,16 +64,25 @@ struct BesideRead {
   BesideFolder of;
   bool listed = false;  // false: away, not the folder it was, or not readable now
   std::vector<store::JobListEntry> rows;
+  // Why the folder may not be one beside the jobs folder (its guards),
+  // when it may not: it isn't read.
+  std::optional<std::string> refused;
   friend bool operator==(const BesideRead&, const BesideRead&) = default;
 };
+
+// Why `folder` fails its guards, when it does: the words that end "…, and
+// <why>." (full forms asked for: it may block on a folder that doesn't
+// answer).
+std::optional<std::string> guards_refuse(const FolderGuards& guards,
+                                         const std::filesystem::path& folder);
 
 // The folders of jobs left behind in their order, then an unfinished
 // move's new folder; none that is the jobs folder itself.
 std::vector<BesideFolder> beside_folders(const App& app);
 
-// Lists the folder once through `ops` and reads its jobs on threads that
-// `start` makes, unchanged files taken from `cache`, which keeps what was
-// read.
+// Checks the folder against its guards, then lists it once through `ops`
+// and reads its jobs on threads that `start` makes, unchanged files taken
+// from `cache`, which keeps what was read.
 BesideRead read_beside_folder(os::FileOps& ops, const BesideFolder& folder,
                               const job::Settings& shop, store::JobScanCache& cache,
                               const store::ThreadStarter& start);

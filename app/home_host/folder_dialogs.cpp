@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/home_host/app_colours.hpp"
+#include "app/home_host/folders_follow.hpp"
 #include "app/home_host/jobs_move_run.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
@@ -92,54 +93,43 @@ bool nearest_folder_is_there(const fs::path& folder) {
 // folders.json with one member changed and this computer's folder filled
 // in when it is missing; the note to add to the message, if any.
 // A change that answers false leaves the file as it is.
+// `then` runs after the write, under the file's lock.
 template <typename Change>
-std::optional<std::string> record_in_folders_file(const App& app, Change change) {
+std::optional<std::string> record_in_folders_file(const App& app, Change change,
+                                                  const std::function<void()>& then = {}) {
   if (!app.folders_file) return std::nullopt;
-  auto folders = store::read_folders_file(*app.folders_file);
-  if (!folders) return folders.error();
-  if constexpr (std::is_same_v<decltype(change(*folders)), bool>) {
-    if (!change(*folders)) return std::nullopt;
-  } else {
-    change(*folders);
-  }
-  if (!folders->own_folder && app.own_folder) folders->own_folder = app.own_folder;
-  if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
-    return kept_until_close_text(written.error());
-  }
+  const shop::FoldersChanged changed = shop::change_folders_file(
+      *app.folders_file,
+      [&](store::FoldersFile& f) {
+        if constexpr (std::is_same_v<decltype(change(f)), bool>) {
+          if (!change(f)) return false;
+        } else {
+          change(f);
+        }
+        if (!f.own_folder && app.own_folder) f.own_folder = app.own_folder;
+        return true;
+      },
+      then);
+  if (changed.change == shop::FoldersChange::unread) return changed.problem;
+  if (changed.problem) return kept_until_close_text(*changed.problem);
   return std::nullopt;
 }
 
-// The same, for a change that clears the record of a move: made under the
-// claim's lock, and this window's mover's lock let go with it, so that no
-// claim meanwhile finds the record gone and the lock still held.
+// The same, for a change that clears the record of a move: this window's
+// mover's lock let go with it, under the file's lock, so that no claim
+// meanwhile finds the record gone and the lock still held (and let go all
+// the same when the change couldn't be written).
 template <typename Change>
 std::optional<std::string> record_dropped(App& app, Change change) {
-  std::optional<std::string> note;
-  const auto body = [&] {
-    note = record_in_folders_file(app, change);
-    app.move_lock.reset();
-  };
-  if (app.folders_file) {
-    shop::under_claim_lock(*app.folders_file, body);
-  } else {
-    body();
-  }
+  const std::optional<std::string> note =
+      record_in_folders_file(app, change, [&app] { app.move_lock.reset(); });
+  app.move_lock.reset();
   return note;
 }
 
 std::string with_note(std::string message, const std::optional<std::string>& note) {
   if (note) message += " " + *note;
   return message;
-}
-
-// A job screen whose file lies in the old jobs folder, and that file's
-// path below it.
-std::optional<fs::path> path_below(const fs::path& file, const fs::path& folder) {
-  if (file.empty()) return std::nullopt;
-  const fs::path inner = os::canonical_path(file);
-  const fs::path outer = os::canonical_path(folder);
-  if (!os::lies_within(inner, outer) || os::same_components(inner, outer)) return std::nullopt;
-  return inner.lexically_relative(outer);
 }
 
 // For a job screen whose file lies in the old folder: where the move puts
@@ -149,10 +139,10 @@ std::optional<std::optional<store::MovedJob>> job_to_follow(const screen::JobScr
                                                             const fs::path& old,
                                                             const fs::path& chosen) {
   if (!js) return std::optional<store::MovedJob>();
-  const std::optional<fs::path> below = path_below(js->file_path, old);
-  if (!below) return std::optional<store::MovedJob>();
+  const std::optional<fs::path> moved = shop::path_after_move(js->file_path, old, chosen);
+  if (!moved) return std::optional<store::MovedJob>();
   if (screen::job_screen_has_unsaved(*js)) return std::nullopt;
-  return std::optional(store::moved_job_record(js->file_path, chosen, *below));
+  return std::optional(store::MovedJob{js->file_path, *moved});
 }
 
 bool is_file(const fs::path& path) {
@@ -168,22 +158,29 @@ bool is_file(const fs::path& path) {
 using MoveSince = std::function<std::optional<shop::MoveRecord>(const store::FoldersFile&)>;
 
 // The last steps of a change of jobs folder; false when `only_if` stopped it
-// and nothing changed.
+// and nothing changed. `left_behind`: the old folder, which keeps jobs a
+// move left in it.
 bool finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chosen,
                           std::string message, const std::optional<fs::path>& reopen,
                           std::optional<JobsFolderRead> read = std::nullopt,
-                          const MoveSince& only_if = {}) {
+                          const MoveSince& only_if = {},
+                          const std::optional<fs::path>& left_behind = std::nullopt) {
   std::optional<shop::MoveRecord> recorded_since;
   store::FoldersFile seen;
+  std::optional<std::vector<fs::path>> left_now;
   const std::optional<std::string> note = record_dropped(app, [&](store::FoldersFile& f) {
     if (only_if) recorded_since = only_if(f);
     if (recorded_since) {
       seen = f;
       return false;
     }
+    // The folders of jobs left behind as the file has them, with what this
+    // change adds and drops: the new jobs folder is never one of them.
     f.jobs_folder = chosen;
     shop::set_recorded_move(f, std::nullopt);
-    shop::set_jobs_left_in(f, app.jobs_left_in);
+    if (left_behind) shop::add_jobs_left_in(f, *left_behind);
+    shop::drop_jobs_left_in(f, chosen);
+    left_now = shop::jobs_left_in(f);
     return true;
   });
   if (recorded_since) {
@@ -192,6 +189,17 @@ bool finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chose
     return false;
   }
   app.jobs_folder = chosen;
+  if (left_now && !note) {
+    app.jobs_left_in = std::move(*left_now);
+  } else {
+    // Not written (no folders.json, or it couldn't be): this window's own.
+    if (left_behind && std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), *left_behind) ==
+                           app.jobs_left_in.end()) {
+      app.jobs_left_in.push_back(*left_behind);
+    }
+    std::erase_if(app.jobs_left_in,
+                  [&](const fs::path& p) { return shop::same_folder(p, chosen); });
+  }
   app.unfinished_move_to.reset();
   app.unfinished_move_id.reset();
   app.selected_job.reset();
@@ -269,14 +277,8 @@ std::optional<std::string> check_jobs_folder_pick(const App& app, const fs::path
   // The checks ask the file system for full forms, which a drive that
   // stopped answering would hold for minutes.
   if (!folder_answers_in_time(app, chosen)) return unreachable_text(chosen);
-  if (auto refused = shop::check_new_jobs_folder(app.jobs_folder, chosen)) return refused;
-  if (app.app_data_folder) {
-    if (auto refused = shop::check_folder_choice(*app.app_data_folder, chosen)) return refused;
-  }
-  if (app.own_folder) {
-    if (auto refused = shop::check_own_folder_choice(*app.own_folder, chosen)) return refused;
-  }
-  return std::nullopt;
+  return shop::check_jobs_folder_place({app.jobs_folder, app.app_data_folder, app.own_folder},
+                                       chosen);
 }
 
 void just_look_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
@@ -412,11 +414,21 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
       return;
     }
     if (mine.claim == shop::MoveClaim::elsewhere) {
+      bool moved = false;
       if (auto folders = store::read_folders_file(*app.folders_file)) {
-        follow_jobs_folder(app, *folders);
+        moved = follow_jobs_folder(app, *folders);
       }
-      refuse(app, "Nothing was moved: another window of " + std::string(os::kProductName) +
-                      " moved the jobs to " + shown(app.jobs_folder) + " meanwhile.");
+      const std::string other =
+          "Nothing was moved: another window of " + std::string(os::kProductName);
+      refuse(app, moved
+                      ? other + " moved the jobs to " + shown(app.jobs_folder) + " meanwhile."
+                      : other + " chose " + shown(app.jobs_folder) +
+                            " as the jobs folder meanwhile. The jobs stay in " + shown(old) + ".");
+      return;
+    }
+    if (mine.claim == shop::MoveClaim::lock_unusable && mine.lock) {
+      refuse(app, "Nothing was moved: " + mine.lock->why + ". " + mine.lock->what_to_do +
+                      ", then choose again. The jobs folder is still " + shown(old) + ".");
       return;
     }
     if (mine.claim == shop::MoveClaim::mover_runs) {
@@ -445,6 +457,35 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
   run.parked = *parked;
   start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
 }
+
+namespace {
+
+// The record of this window's move that stopped before its end, kept with
+// no mover named, and the mover's lock let go with it; the note to add.
+// `out_of_reach`: its new folder is away, and the move can be given up.
+std::optional<std::string> stop_own_move(App& app, const JobsMoveRun& run, bool out_of_reach) {
+  app.unfinished_move_to = run.to;
+  app.unfinished_move_id = run.to_id;
+  if (out_of_reach) app.move_out_of_reach = run.to;
+  return record_dropped(app, [&](store::FoldersFile& f) {
+    const std::optional<shop::MoveRecord> record = shop::recorded_move(f);
+    if (!record || record->to != run.to || !record->mover ||
+        !(*record->mover == shop::this_mover())) {
+      return false;
+    }
+    shop::record_move(f, {record->to, record->to_id, std::nullopt});
+    return true;
+  });
+}
+
+// How many of the names moved are jobs.
+std::size_t jobs_count_of(const std::vector<std::string>& moved) {
+  return static_cast<std::size_t>(std::count_if(moved.begin(), moved.end(), [](const auto& name) {
+    return fs::path(name).extension() == ".json";
+  }));
+}
+
+}  // namespace
 
 void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
                       const shop::MoveReport& moved) {
@@ -476,10 +517,20 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
   const bool cut_short = run.resumed ? report.nothing_moved || report.new_folder_gone
                                      : report.new_folder_gone && arrived;
   if (cut_short) {
-    read_jobs_list_again(app);
-    std::string message = sentence;
     const bool to_reached =
         !report.new_folder_gone || (run.to_id && os::folder_id(run.to) == run.to_id);
+    // This window's move stopped: it names no mover any more and lets its
+    // lock go, so that every window shows it as a move that can't go on
+    // now (with its give-up while its new folder is away), and a later
+    // start carries it on.
+    const std::optional<std::string> note = stop_own_move(app, run, !to_reached);
+    std::string message = sentence;
+    if (!run.resumed) {
+      message += " The move can't go on now, and the jobs on " + shown(run.to) +
+                 " aren't listed while it can't be reached.";
+      app.jobs_on_out_of_reach = jobs_count_of(report.moved);
+    }
+    read_jobs_list_again(app);
     if (run.resumed && !to_reached) {
       message = cant_go_on_text(app, run.from, run.to);
     } else if (run.resumed) {
@@ -488,7 +539,7 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
           " " + shown(run.from) + " holds " + jobs_count_text(jobs_listed_in(app, run.from)) +
           " and " + shown(run.to) + " holds " + jobs_count_text(jobs_listed_in(app, run.to)) + ".";
     }
-    open_again_from_old(std::move(message));
+    open_again_from_old(with_note(std::move(message), note));
     return;
   }
   // Nothing arrived: the jobs folder stays as it was.
@@ -506,11 +557,8 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
   if (run.reopen) open_again = is_file(run.reopen->to) ? run.reopen->to : run.reopen->from;
   // What stayed in the old folder stays listed, until it holds no job.
   std::error_code ec;
-  if (!report.old_folder_removed && fs::is_directory(run.from, ec) &&
-      std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), run.from) ==
-          app.jobs_left_in.end()) {
-    app.jobs_left_in.push_back(run.from);
-  }
+  std::optional<fs::path> left_behind;
+  if (!report.old_folder_removed && fs::is_directory(run.from, ec)) left_behind = run.from;
   const std::string message =
       run.resumed
           ? "The last move of the jobs folder didn't finish: it was finished now. " + sentence
@@ -520,7 +568,8 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
     const std::lock_guard lock(run.shared->mutex);
     new_folder = std::move(run.shared->new_folder);
   }
-  finish_folder_change(app, ctx, run.to, message, open_again, std::move(new_folder));
+  finish_folder_change(app, ctx, run.to, message, open_again, std::move(new_folder), {},
+                       left_behind);
 }
 
 void read_jobs_list_again(App& app) {
@@ -653,11 +702,13 @@ void jobs_folder_dialogs(App& app, ui::FrameContext& ctx) {
       ctx, app.look, app.theme, colors, ui::DialogName::give_up_move, app.give_up_move_question,
       ui::GiveUpMoveAnswer{}, ui::give_up_move_close_answer,
       [&](const ui::DialogLook& dl, const fs::path& to, ui::GiveUpMoveAnswer& answer) {
-        ui::give_up_move_body(ctx, dl, ui::give_up_move_text(shown(to), shown(app.jobs_folder)),
-                              answer);
+        ui::give_up_move_body(
+            ctx, dl,
+            ui::give_up_move_text(shown(to), shown(app.jobs_folder), app.jobs_on_out_of_reach),
+            answer);
       },
       [&](fs::path to, ui::GiveUpMoveAnswer answer) {
-        if (answer.give_up) give_up_recorded_move(app, to);
+        if (answer.give_up) give_up_recorded_move(app, ctx, to);
       });
   ui::ask_dialog(
       ctx, app.look, app.theme, colors, ui::DialogName::seed, app.seed_question, ui::SeedFlags{},

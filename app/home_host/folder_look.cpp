@@ -53,6 +53,9 @@ bool FolderLookJob::look_once() {
   }
   FolderLookAnswer answer;
   answer.listing = list(folder);
+  if (answer.listing && answer.listing != known) {
+    answer.read = read_jobs_folder(folder, beside.desk, *ops);
+  }
   if (beside.desk) answer.unsaved = unsaved_work_in(folder, beside.desk, *ops);
   answer.beside = read_beside(beside, *ops, *cache);
   bool changed = false;
@@ -60,8 +63,13 @@ bool FolderLookJob::look_once() {
     std::lock_guard lock(slot->mutex);
     if (slot->stop) return false;
     answer.beside_new = answer.beside != known_beside;
-    // New reads the frame hasn't taken yet stay new in the answer after.
+    // New reads the frame hasn't taken yet stay new in the answer after,
+    // and so does a reading of the folder not taken yet: the listing has
+    // stayed the one it was read with.
     if (slot->answer && slot->answer->beside_new) answer.beside_new = true;
+    if (slot->answer && slot->answer->read && !answer.read && answer.listing == known) {
+      answer.read = std::move(slot->answer->read);
+    }
     changed = answer.listing != known || answer.unsaved != known_unsaved || answer.beside_new;
     if (changed) {
       known = answer.listing;

@@ -8,7 +8,8 @@
 // program, and an idle window that sees nothing new draws nothing.
 //
 // After each listing the look does the other listings the Jobs list needs,
-// so that no frame lists a folder for them: this desk's unsaved work in the
+// so that no frame lists a folder for them: the folder read whole for the
+// jobs list when its listing changed, this desk's unsaved work in the
 // folder, and, in the window, the folders whose jobs the list shows beside
 // it (beside_folders.hpp), their rows read into a cache the looks share.
 // What it finds travels with the listing, and findings other than the
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "app/home_host/beside_folders.hpp"
+#include "app/home_host/jobs_folder_read.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/store/work/jobs_scan.hpp"
 #include "app/store/work/recovery_files.hpp"
@@ -62,7 +64,10 @@ struct FolderLookAnswer {
   // Those reads differ from the ones the look last saw (or, at its first,
   // from the App's): the frame takes them without comparing every row.
   bool beside_new = false;
-  friend bool operator==(const FolderLookAnswer&, const FolderLookAnswer&) = default;
+  // The folder read whole for the jobs list, when its listing differs
+  // from the last one the look saw: the frame takes it in and lists
+  // nothing itself.
+  std::optional<JobsFolderRead> read;
 };
 
 struct FolderLookSlot {

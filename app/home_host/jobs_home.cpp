@@ -225,7 +225,8 @@ void reload_from_folder(App& app) {
   }
 }
 
-// A look's findings handed over: another listing has the jobs read again;
+// A look's findings handed over: another listing has the jobs read again
+// from the look's reading of the folder;
 // an equal one with other rows of the folders beside has the list made
 // again from what is in hand; the unsaved work found is noted.
 void take_folder_listing(App& app) {
@@ -234,7 +235,13 @@ void take_folder_listing(App& app) {
   const bool beside_changed = app.jobs_scan_wake && answer->beside_new;
   if (beside_changed) app.beside_reads = std::move(answer->beside);
   if (answer->listing != app.folder_listing) {
-    reload_from_folder(app);
+    // Read whole on the look's thread: taken in as it is, the folder not
+    // listed again in the frame.
+    if (answer->read && answer->read->folder == app.jobs_folder && !app.reload_list) {
+      reload_jobs_list(app, std::move(*answer->read));
+    } else {
+      reload_from_folder(app);
+    }
     return;
   }
   if (beside_changed) relist_beside_jobs(app);

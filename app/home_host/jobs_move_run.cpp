@@ -1,26 +1,26 @@
 #include "app/home_host/jobs_move_run.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
-#include <chrono>
+#include <memory>
+#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "app/home_host/app_colours.hpp"
 #include "app/home_host/beside_folders.hpp"
 #include "app/home_host/folder_dialogs.hpp"
+#include "app/home_host/folders_follow.hpp"
+#include "app/home_host/jobs_reload.hpp"
 #include "app/os/canonical_path.hpp"
-#include "app/os/env.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/folder_identity.hpp"
 #include "app/os/product_name.hpp"
-#include "app/shop/folder_checks.hpp"
+#include "app/shop/held_move.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"
+#include "app/store/work/jobs_scan.hpp"
 #include "app/ui/widgets/dialogs.hpp"
 #include "app/ui/widgets/job_dialogs.hpp"
 #include "base/sentence.hpp"
@@ -37,6 +37,20 @@ std::optional<shop::MoveReport> take_report(JobsMoveShared& shared) {
   return std::exchange(shared.report, std::nullopt);
 }
 
+// The new folder of a move carried on, as its worker read it before it
+// went on: listed beside the old folder's jobs from now on.
+void take_new_folder_before(App& app, JobsMoveShared& shared) {
+  std::optional<BesideRead> read;
+  {
+    const std::lock_guard lock(shared.mutex);
+    read = std::exchange(shared.new_folder_before, std::nullopt);
+  }
+  if (!read) return;
+  std::erase_if(app.beside_reads, [&](const BesideRead& r) { return r.of == read->of; });
+  app.beside_reads.push_back(std::move(*read));
+  relist_beside_jobs(app);
+}
+
 void progress_window(App& app, ui::FrameContext& ctx, const JobsMoveShared& shared) {
   const ui::ThemeColors& colors = colours(app, ctx);
   const ui::ModalDialog modal =
@@ -49,101 +63,7 @@ void progress_window(App& app, ui::FrameContext& ctx, const JobsMoveShared& shar
   ui::end_modal_dialog();
 }
 
-// Why a recorded move's new folder can't be the jobs folder, checked as a
-// folder the user picks is: none when it can.
-std::optional<std::string> refused_record(const App& app, const fs::path& to) {
-  if (!to.is_absolute()) return "it isn't a full path";
-  if (shop::check_new_jobs_folder(app.jobs_folder, to) ||
-      (app.app_data_folder && shop::check_folder_choice(*app.app_data_folder, to)) ||
-      (app.own_folder && shop::check_own_folder_choice(*app.own_folder, to))) {
-    return "it is the jobs folder, lies inside or around it, or is " +
-           std::string(os::kProductName) + "'s own";
-  }
-  return std::nullopt;
-}
-
-// The folders of jobs left behind that folders.json names, each checked as
-// a recorded move's new folder is: one that fails is named once and
-// dropped from the file.
-std::vector<fs::path> checked_jobs_left_in(App& app, const store::FoldersFile& folders) {
-  std::vector<fs::path> kept;
-  std::vector<std::string> said;
-  for (fs::path& left : shop::jobs_left_in(folders)) {
-    if (left.is_absolute() && os::same_components(left, app.jobs_folder)) {
-      kept.push_back(std::move(left));
-    } else if (const std::optional<std::string> why = refused_record(app, left)) {
-      said.push_back("A folder of jobs left behind by a move was dropped: folders.json names " +
-                     base::sentence_path(left.native()) + ", and " + *why + ".");
-    } else {
-      kept.push_back(std::move(left));
-    }
-  }
-  if (said.empty()) return kept;
-  std::string message;
-  for (const std::string& s : said) message += (message.empty() ? "" : " ") + s;
-  if (app.folders_file) {
-    if (auto file = store::read_folders_file(*app.folders_file)) {
-      shop::set_jobs_left_in(*file, kept);
-      if (auto written = store::write_folders_file(*app.folders_file, *file); !written) {
-        message += " " + written.error();
-      }
-    }
-  }
-  post_folder_message(app, std::move(message), false);
-  return kept;
-}
-
-// The record dropped from folders.json; the note to add, if any.
-std::optional<std::string> drop_record(const App& app) {
-  auto folders = store::read_folders_file(*app.folders_file);
-  if (!folders) return folders.error();
-  shop::set_recorded_move(*folders, std::nullopt);
-  if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
-    return written.error();
-  }
-  return std::nullopt;
-}
-
-// Whether another process moves the jobs by that record: known to run, or
-// holding the mover's lock.
-bool other_mover_runs(const App& app, const shop::MoverProcess& mover) {
-  if (mover == shop::this_mover()) return false;
-  if (!app.folders_file) return app.mover_runs(mover);
-  return shop::recorded_mover_runs(*app.folders_file, mover, app.mover_runs);
-}
-
-// The open job and the kept one, whose files lay below `old`, saved where
-// their files are now below `now`: never into a folder folders.json no
-// longer names.
-void job_screens_follow(App& app, const fs::path& old, const fs::path& now) {
-  for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
-    if (!js || js->file_path.empty()) continue;
-    const fs::path file(js->file_path);
-    if (!os::lies_within(file, old) || os::same_components(file, old)) continue;
-    const fs::path moved = now / file.lexically_relative(old);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec) && fs::is_regular_file(moved, ec)) {
-      js->file_path = moved.native();
-    }
-  }
-}
-
-// Another window moves the jobs: both folders are listed, and folders.json
-// is looked at once a second until it ends.
-void wait_for_other_mover(App& app, ui::FrameContext& ctx, const fs::path& from, const fs::path& to,
-                          bool say = true) {
-  app.waiting_for_mover = true;
-  app.next_mover_look = ctx.now + 1.0;
-  ctx.request_repaint_after(1.0);
-  read_jobs_list_again(app);
-  if (!say) return;
-  post_folder_message(app,
-                      "Another window of " + std::string(os::kProductName) +
-                          " is moving the jobs from " + base::sentence_path(from.native()) +
-                          " to " + base::sentence_path(to.native()) +
-                          ": the jobs of both folders are listed until it ends.",
-                      false);
-}
+}  // namespace
 
 // A move recorded in folders.json that didn't end: carried on from the
 // jobs folder the start found, which is the move's old folder, into the
@@ -166,7 +86,7 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   const bool answers = folder_answers_in_time(app, to);
   if (const std::optional<std::string> why =
           to.is_absolute() && !answers ? std::nullopt : refused_record(app, to)) {
-    const std::optional<std::string> note = drop_record(app);
+    const std::optional<std::string> note = drop_record(app, to);
     std::string message = "The last move of the jobs folder was dropped: folders.json names " +
                           base::sentence_path(to.native()) + " as its new folder, and " + *why +
                           ". The jobs folder is still " +
@@ -216,6 +136,18 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
     wait_for_other_mover(app, ctx, run.from, to);
     return;
   }
+  if (mine.claim == shop::MoveClaim::lock_unusable && mine.lock) {
+    // No mover holds it: nothing to wait for. Both folders stay listed,
+    // and the record stays for a start that can take the lock.
+    read_jobs_list_again(app);
+    post_folder_message(app,
+                        "The last move of the jobs folder didn't finish, and it can't go on now: " +
+                            mine.lock->why + ". " + mine.lock->what_to_do + ", then start " +
+                            std::string(os::kProductName) +
+                            " again. The jobs of both folders are listed meanwhile.",
+                        false);
+    return;
+  }
   if (mine.claim == shop::MoveClaim::no_record) {
     // Ended by another window meanwhile: followed at the next look.
     app.waiting_for_mover = true;
@@ -232,201 +164,35 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
 }
 
-// While another window moves the jobs: once a second, whether it has
-// ended (the jobs folder is then the one folders.json names) or stopped
-// without ending (this window carries the move on).
-void look_at_other_mover(App& app, ui::FrameContext& ctx) {
-  if (!app.waiting_for_mover) return;
-  if (ctx.now < app.next_mover_look) {
-    ctx.request_repaint_after(app.next_mover_look - ctx.now);
-    return;
-  }
-  app.next_mover_look = ctx.now + 1.0;
-  ctx.request_repaint_after(1.0);
-  const auto folders = store::read_folders_file(*app.folders_file);
-  if (!folders) return;
-  const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
-  if (record && record->mover && other_mover_runs(app, *record->mover)) {
-    // A job whose file has moved already saves where it is now.
-    job_screens_follow(app, app.jobs_folder, record->to);
-    return;
-  }
-  app.waiting_for_mover = false;
-  if (record) {
-    carry_on_unfinished_move(app, ctx);
-    return;
-  }
-  follow_jobs_folder(app, *folders);
-}
-
-}  // namespace
-
-void follow_jobs_folder(App& app, const store::FoldersFile& folders) {
-  const fs::path old = app.jobs_folder;
-  const bool was_moving = app.unfinished_move_to.has_value();
-  app.unfinished_move_to.reset();
-  app.unfinished_move_id.reset();
-  if (folders.jobs_folder) app.jobs_folder = *folders.jobs_folder;
-  app.jobs_left_in = checked_jobs_left_in(app, folders);
-  std::error_code ec;
-  const bool old_gone = !fs::exists(fs::symlink_status(old, ec)) &&
-                        (!ec || ec == std::errc::no_such_file_or_directory);
-  const bool moved =
-      !os::same_components(app.jobs_folder, old) &&
-      (was_moving || old_gone ||
-       std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), old) != app.jobs_left_in.end());
-  if (moved) job_screens_follow(app, old, app.jobs_folder);
-  for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
-    if (js) js->jobs_folder = app.jobs_folder;
-  }
-  app.selected_job.reset();
-  read_jobs_list_again(app);
-  if (os::same_components(app.jobs_folder, old)) {
-    if (was_moving) app.jobs_message.reset();
-    return;
-  }
-  const std::string product(os::kProductName);
-  post_folder_message(app,
-                      moved ? "Another window of " + product + " moved the jobs to " +
-                                  base::sentence_path(app.jobs_folder.native()) + "."
-                            : "Another window of " + product + " chose another jobs folder: " +
-                                  base::sentence_path(app.jobs_folder.native()) + ". The jobs in " +
-                                  base::sentence_path(old.native()) + " stay where they are.",
-                      false);
-}
-
-void follow_folders_file(App& app, ui::FrameContext& ctx) {
-  // Settings offers to give up a move whose new folder can't be reached.
-  const bool out_of_reach = app.move_out_of_reach && app.unfinished_move_to &&
-                            *app.move_out_of_reach == *app.unfinished_move_to;
-  for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
-    if (!js) continue;
-    js->move_out_of_reach.reset();
-    if (out_of_reach) js->move_out_of_reach = base::sentence_path(app.move_out_of_reach->native());
-  }
-  if (!app.folders_file || !app.unfinished_move_looked_for || app.jobs_move ||
-      app.waiting_for_mover) {
-    return;
-  }
-  // A look at the file's stamp at each frame, before anything saves: read
-  // again only when another window wrote it.
-  const auto stamp = os::real_file_ops().file_info(*app.folders_file);
-  const std::optional<os::FileInfo> seen =
-      stamp ? std::optional(*stamp) : std::optional<os::FileInfo>();
-  if (seen == app.folders_file_seen) return;
-  app.folders_file_seen = seen;
-  const auto folders = store::read_folders_file(*app.folders_file);
-  if (!folders) return;
-  const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
-  if (record && record->mover && *record->mover == shop::this_mover()) return;
-  const bool elsewhere =
-      folders->jobs_folder && !os::same_components(*folders->jobs_folder, app.jobs_folder);
-  if (record) {
-    // Known already (a move that can't go on now, waiting for its folder).
-    if (!elsewhere && app.unfinished_move_to && *app.unfinished_move_to == record->to) return;
-    if (elsewhere) follow_jobs_folder(app, *folders);
-    carry_on_unfinished_move(app, ctx);
-    return;
-  }
-  if (elsewhere || shop::jobs_left_in(*folders) != app.jobs_left_in) {
-    follow_jobs_folder(app, *folders);
-  }
-}
-
-void give_up_recorded_move(App& app, const fs::path& to) {
-  if (!app.folders_file) return;
-  std::optional<std::string> failed;
-  shop::under_claim_lock(*app.folders_file, [&] {
-    auto folders = store::read_folders_file(*app.folders_file);
-    if (!folders) {
-      failed = folders.error();
-      return;
-    }
-    const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
-    if (!record || record->to != to) return;  // ended or given up meanwhile
-    shop::set_recorded_move(*folders, std::nullopt);
-    // Whatever reached the new folder is listed again once it is back.
-    std::vector<fs::path> left = shop::jobs_left_in(*folders);
-    if (std::find(left.begin(), left.end(), to) == left.end()) left.push_back(to);
-    shop::set_jobs_left_in(*folders, left);
-    if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
-      failed = written.error();
-    }
-  });
-  if (failed) {
-    post_folder_message(app, "The move wasn't given up: " + *failed, true);
-    return;
-  }
-  app.unfinished_move_to.reset();
-  app.unfinished_move_id.reset();
-  app.move_out_of_reach.reset();
-  if (std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), to) == app.jobs_left_in.end()) {
-    app.jobs_left_in.push_back(to);
-  }
-  app.jobs_left_away_said.push_back(to);  // the sentence below says so
-  read_jobs_list_again(app);
-  post_folder_message(app,
-                      "The move to " + base::sentence_path(to.native()) +
-                          " was given up. The jobs folder is still " +
-                          base::sentence_path(app.jobs_folder.native()) + ".",
-                      true);
-}
-
-void follow_recorded_move(App& app, ui::FrameContext& ctx, const shop::MoveRecord& record) {
-  app.unfinished_move_to = record.to;
-  app.unfinished_move_id = record.to_id;
-  wait_for_other_mover(app, ctx, app.jobs_folder, record.to, false);
-}
-
-namespace {
-
-// The road across disks, each copy let through by the check that holds
-// the move: it waits until the gate file holds a count above the copies
-// begun before it. The ops are the move's worker's alone.
-class HeldMove final : public shop::FolderOps {
- public:
-  explicit HeldMove(fs::path gate) : gate_(std::move(gate)) {}
-  os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
-    return std::unexpected(os::SysError{EXDEV});
-  }
-  os::SysResult<std::uint64_t> copy_file(const fs::path& from, const fs::path& to) override {
-    while (let_through() <= begun_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ++begun_;
-    return FolderOps::copy_file(from, to);
-  }
-
- private:
-  // The count the gate holds; 0 while it is missing, or half written.
-  std::uint64_t let_through() {
-    const os::SysResult<std::string> text = files().read_all(gate_, 64);
-    std::uint64_t n = 0;
-    if (text) std::from_chars(text->data(), text->data() + text->size(), n);
-    return n;
-  }
-  fs::path gate_;
-  std::uint64_t begun_ = 0;
-};
-
-}  // namespace
-
 shop::MoveReport move_jobs_on_disk(const fs::path& from, const fs::path& to,
                                    const std::optional<fs::path>& store_folder,
                                    shop::MoveProgress& progress) {
-  static const std::optional<std::string> gate =
-      os::process_env().non_empty("PLYFOLD_TEST_HOLD_MOVE");
-  if (gate) {
-    HeldMove ops{fs::path(*gate)};
-    return shop::move_jobs_folder(from, to, store_folder, ops, &progress);
-  }
-  shop::FolderOps ops;
-  return shop::move_jobs_folder(from, to, store_folder, ops, &progress);
+  const std::unique_ptr<shop::FolderOps> ops = shop::program_move_ops();
+  return shop::move_jobs_folder(from, to, store_folder, *ops, &progress);
 }
 
 void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
                      const std::optional<fs::path>& store_folder) {
   run.shared = std::make_shared<JobsMoveShared>();
+  // A move carried on has jobs in its new folder already: read there first,
+  // in the window, where the folder look waits for the move's end.
+  std::optional<BesideFolder> read_first;
+  if (run.resumed && app.jobs_scan_wake) {
+    read_first = BesideFolder{run.to, BesideKind::moving_to, run.to_id, std::nullopt};
+  }
   auto body = [shared = run.shared, move = app.move_jobs, from = run.from, to = run.to,
-               to_id = run.to_id, store_folder, desk = app.desk_id, repaint = ctx.repaint_handle] {
+               to_id = run.to_id, store_folder, desk = app.desk_id, repaint = ctx.repaint_handle,
+               read_first, shop = app.shop_settings, ops = app.look_ops] {
+    if (read_first) {
+      store::JobScanCache cache;
+      BesideRead before =
+          read_beside_folder(*ops, *read_first, shop, cache, store::start_background_row_thread);
+      {
+        const std::lock_guard lock(shared->mutex);
+        shared->new_folder_before = std::move(before);
+      }
+      repaint.request();
+    }
     // Only into the folder the move started: one that is gone, or another
     // with its name (a drive not mounted), is never made again.
     shop::MoveReport report;
@@ -465,6 +231,7 @@ void jobs_move_frame(App& app, ui::FrameContext& ctx) {
   }
   look_at_other_mover(app, ctx);
   if (!app.jobs_move) return;
+  take_new_folder_before(app, *app.jobs_move->shared);
   std::optional<shop::MoveReport> report = take_report(*app.jobs_move->shared);
   if (!report) {
     progress_window(app, ctx, *app.jobs_move->shared);
@@ -496,6 +263,12 @@ void add_jobs_left_behind(App& app, std::vector<BesideRead>& reads) {
       kept.push_back(left);
       continue;
     }
+    // One that fails its checks is named once and dropped.
+    if (read->refused) {
+      const std::string note = left_behind_dropped_text(left, *read->refused);
+      app.jobs_message = app.jobs_message ? *app.jobs_message + " " + note : note;
+      continue;
+    }
     if (!read->listed) {
       kept.push_back(left);
       auto& said = app.jobs_left_away_said;
@@ -511,12 +284,16 @@ void add_jobs_left_behind(App& app, std::vector<BesideRead>& reads) {
     app.jobs_list = shop::jobs_with_left_behind(std::move(app.jobs_list), std::move(read->rows));
   }
   if (kept.size() == app.jobs_left_in.size()) return;
+  std::vector<fs::path> emptied;
+  for (const fs::path& left : app.jobs_left_in) {
+    if (std::find(kept.begin(), kept.end(), left) == kept.end()) emptied.push_back(left);
+  }
   app.jobs_left_in = kept;
   if (!app.folders_file) return;
-  if (auto folders = store::read_folders_file(*app.folders_file)) {
-    shop::set_jobs_left_in(*folders, kept);
-    (void)store::write_folders_file(*app.folders_file, *folders);
-  }
+  (void)shop::change_folders_file(*app.folders_file, [&](store::FoldersFile& f) {
+    for (const fs::path& left : emptied) shop::drop_jobs_left_in(f, left);
+    return true;
+  });
 }
 
 // The folders beside the jobs folder as read now (the tests' App, which

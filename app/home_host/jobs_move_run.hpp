@@ -30,23 +30,11 @@ void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
 // under way is carried on.
 void jobs_move_frame(App& app, ui::FrameContext& ctx);
 
-// Each frame, before the screen: when folders.json changed since this
-// window last looked (another window wrote it), the window follows it as
-// a window started now would: a move recorded by another window lists both
-// folders and waits for its end; another jobs folder named becomes this
-// window's, the job screens' included, and one sentence says so.
-void follow_folders_file(App& app, ui::FrameContext& ctx);
-// The jobs folder, and the folder of jobs left behind, that folders.json
-// names now taken in; a job screen whose file moved saves where it is now.
-void follow_jobs_folder(App& app, const store::FoldersFile& folders);
-// The recorded move to `to`, whose new folder can't be reached, given up
-// after the person's yes: the record dropped (the jobs still in the old
-// folder stay listed; those on `to` are listed again once it is back) and
-// one sentence says so.
-void give_up_recorded_move(App& app, const std::filesystem::path& to);
-// A new move refused for another window's that is recorded: both folders
-// listed until it ends, as while a start waits for it; nothing said.
-void follow_recorded_move(App& app, ui::FrameContext& ctx, const shop::MoveRecord& record);
+// A move recorded in folders.json that didn't end: carried on from the
+// jobs folder the start found, which is the move's old folder, into the
+// very folder it started; else said why not, with the old folder's jobs
+// listed and the record kept for a later start.
+void carry_on_unfinished_move(App& app, ui::FrameContext& ctx);
 
 // The jobs of the folders beside the jobs folder added to the list: every
 // job a move left in a folder, and those of an unfinished move's new folder

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 
+#include "app/home_host/beside_folders.hpp"
 #include "app/home_host/jobs_folder_read.hpp"
 #include "app/shop/jobs_folder_move.hpp"
 #include "app/store/files/moved_job.hpp"
@@ -26,6 +27,10 @@ struct JobsMoveShared {
   // move when anything arrived there, so that the frame taking the report
   // in lists no folder itself.
   std::optional<JobsFolderRead> new_folder;
+  // For a move carried on, the new folder as it was before the worker went
+  // on, read by the worker, so that the list shows the jobs of both folders
+  // while the move runs (the folder look waits for its end).
+  std::optional<BesideRead> new_folder_before;
 };
 
 struct JobsMoveRun {
@@ -42,13 +47,9 @@ struct JobsMoveRun {
   std::optional<os::FolderId> to_id;
 };
 
-// The move the program makes, through the real file operations. For a
-// check of the real window only, PLYFOLD_TEST_HOLD_MOVE=<gate file> sends
-// every file the road across disks and lets each copy start only once the
-// gate file holds a whole number above the copies started before it, so
-// that the check holds the move while it watches the progress window and
-// lets it go on a file at a time, or all at once. The variable is read once;
-// nothing else sets it.
+// The move the program makes, through `shop::program_move_ops`: the real
+// file operations, or under PLYFOLD_TEST_HOLD_MOVE ones that a check of the
+// real window holds (app/shop/held_move.hpp).
 shop::MoveReport move_jobs_on_disk(const std::filesystem::path& from,
                                    const std::filesystem::path& to,
                                    const std::optional<std::filesystem::path>& store_folder,

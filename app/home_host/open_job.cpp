@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/home_host/drops.hpp"
+#include "app/home_host/folders_follow.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/shop_files.hpp"
 #include "app/job_host/job_host.hpp"
@@ -71,6 +72,11 @@ void hand_shared_state(const App& app, screen::JobScreen& js) {
   js.store = app.store;
   js.commit_pending_setting = settings::commit_pending_setting;
   js.commit_panel_typing = commit_job_panel_typing;
+  if (app.folders_file) {
+    js.follow_moved_file = [folders_file = *app.folders_file](screen::JobScreen& s) {
+      return follow_moved_job_file(folders_file, s);
+    };
+  }
   if (app.start_report) js.graphics = app.start_report->graphics;
   js.autosave.desk = app.desk_id;
   js.autosave.desk_failure = app.desk_message;

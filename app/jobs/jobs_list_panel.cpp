@@ -131,10 +131,18 @@ void jobs_list_panel(ui::FrameContext& ctx, const ListLook& look, JobsListState&
       ui::folder_card_texts(state.folder_problem, state.message, state.folder_unreachable);
   if (notice.note || notice.message) {
     space(length(look, ui::LengthName::space_4));
-    if (ui::jobs_folder_card(ctx, look.look, look.theme, look.colors, id.with("notice"),
-                             state.folder_problem, state.message, state.folder_unreachable)) {
-      state.folder_pick_asked = true;
-    }
+    // The sentences keep the rows' margins: from where the names start to
+    // where the last column ends.
+    const float right =
+        ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x - carpet_from_right;
+    ImGui::Indent(job_column_x);
+    ImGui::PushTextWrapPos(right - ImGui::GetWindowPos().x + ImGui::GetScrollX());
+    const bool pick =
+        ui::jobs_folder_card(ctx, look.look, look.theme, look.colors, id.with("notice"),
+                             state.folder_problem, state.message, state.folder_unreachable);
+    ImGui::PopTextWrapPos();
+    ImGui::Unindent(job_column_x);
+    if (pick) state.folder_pick_asked = true;
   }
   if (state.jobs.empty()) {
     space(length(look, ui::LengthName::space_6));

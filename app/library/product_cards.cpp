@@ -143,12 +143,11 @@ void job_product_card_buttons(ui::FrameContext& ctx, const ui::UiLook& look, std
   const std::string change_label = change_for_rooms_text(on);
   // "Change for all 5 rooms, 1 flight..." can be wider than what is left of
   // a narrow panel beside Edit: it then starts a line of its own.
-  const float gap = ImGui::GetStyle().ItemSpacing.x;
-  if (ImGui::GetContentRegionAvail().x >= gap + ui::button_width(look, change_label)) {
-    ImGui::SameLine();
-  }
+  ImGui::SameLine();
+  if (ImGui::GetContentRegionAvail().x < ui::button_width(look, change_label)) ImGui::NewLine();
+  // Narrower still than a line of its own, it wraps inside the card.
   const ui::Response change =
-      ui::text_button(ctx, look, ui::id("product card change", index), change_label);
+      ui::wrapping_text_button(ctx, look, ui::id("product card change", index), change_label);
   ui::with_hover_help(ctx, change, pick_other_product_text(on), look.font(look.text.small));
   if (change.clicked) slots.change = index;
 }

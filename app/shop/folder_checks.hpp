@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/os/folder_identity.hpp"
 
@@ -43,6 +44,39 @@ std::optional<std::string> check_folder_choice(const std::filesystem::path& app_
 // it.
 std::optional<std::string> check_own_folder_choice(const std::filesystem::path& own_folder,
                                                    const std::filesystem::path& chosen);
+// The folders a new jobs folder is checked against: the one in use, and
+// the program's own two, each when known.
+struct JobsFolderPlaces {
+  std::filesystem::path jobs_folder;
+  std::optional<std::filesystem::path> app_data_folder;
+  std::optional<std::filesystem::path> own_folder;
+};
+// A folder that would become the jobs folder (picked, or named by
+// folders.json) against all three, in this order: `check_new_jobs_folder`,
+// `check_folder_choice`, `check_own_folder_choice`; the first refusal.
+std::optional<std::string> check_jobs_folder_place(const JobsFolderPlaces& places,
+                                                   const std::filesystem::path& chosen);
+
+// Whether two paths name one folder: the same components once "." and
+// ".." and a trailing "/" are taken out, or else the same full form when
+// both answer within the bounded check (a folder that doesn't answer is
+// only itself).
+bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b);
+// `paths` without those that name `except` or a folder named before them,
+// compared as `same_folder` does (the full forms all taken at once, within
+// one bound: when they don't come in time, by components alone).
+std::vector<std::filesystem::path> distinct_folders(
+    const std::vector<std::filesystem::path>& paths,
+    const std::optional<std::filesystem::path>& except);
+
+// Where a file that lay below `old` is once `old` has moved to `now`: its
+// path below `old`, by its own components or else by the full forms of
+// both, joined onto `now`. None for a file not below `old` (or `old`
+// itself, or no file).
+std::optional<std::filesystem::path> path_after_move(const std::filesystem::path& file,
+                                                     const std::filesystem::path& old,
+                                                     const std::filesystem::path& now);
+
 // A folder dropped or picked for the shop's files: refused only when it is
 // the application-data folder or lies inside it.
 std::optional<std::string> check_dropped_folder(const std::filesystem::path& app_data_folder,

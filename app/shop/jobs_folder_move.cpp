@@ -12,6 +12,7 @@
 
 #include "app/os/canonical_path.hpp"
 #include "app/os/closing_fd.hpp"
+#include "app/os/file_hold.hpp"
 #include "app/os/process_runs.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_record.hpp"
@@ -156,9 +157,6 @@ struct Mover {
   FolderOps& ops;
   MoveReport& report;
   MoveProgress* progress;
-  // The folders a copy went into: the only ones where a killed move can
-  // have left a temporary copy that this one clears at its end.
-  std::set<fs::path> wrote_into;
   // The folders this move took old files aside into.
   std::set<fs::path> asides_made;
   // Files that left the old folder, looked at again at the end: a save that
@@ -280,7 +278,6 @@ struct Mover {
   void copy_one_file(const fs::path& src, const fs::path& dst, const std::string& name_rel,
                      const os::FileInfo& src_info) {
     const fs::path part = part_name_for(dst);
-    wrote_into.insert(dst.parent_path());
     std::optional<std::string> reason;
     bool part_is_ours = true;
     bool clash = false;
@@ -348,6 +345,10 @@ struct Mover {
       }
       return;
     }
+    // A killed move (this one's earlier run, or one of those) may have left
+    // its temporary copies in any folder it wrote into, year folders
+    // included: each is cleared as the move comes to it again.
+    remove_stale_parts(target, ops);
     auto entries = *listed;
     if (clear_asides(entries, source, target)) {
       if (auto again = ops.files().list_folder(source)) entries = std::move(*again);
@@ -364,7 +365,7 @@ struct Mover {
       const fs::path src = source / name;
       const fs::path dst = target / name;
 
-      const auto src_info = ops.files().file_info(src);
+      auto src_info = ops.files().file_info(src);
       if (!src_info) {
         if (src_info.error().number != ENOENT) {
           report.not_moved.push_back({name_rel, words(src_info.error())});
@@ -373,6 +374,12 @@ struct Mover {
         continue;
       }
       const bool folder = is_plain_folder(*src_info);
+      // A file is held while it moves: a window saving it meanwhile waits,
+      // and one that saved it just now has made the file moved.
+      const os::FileHold hold = folder ? nullptr : os::hold_file(src);
+      if (hold) {
+        if (auto again = ops.files().file_info(src); again) src_info = std::move(again);
+      }
       const bool contains_skip = skip && folder && os::lies_within(*skip, os::canonical_path(src));
       if (!folder) at(name_rel);
 
@@ -542,7 +549,7 @@ MoveReport move_jobs_folder(const fs::path& from, const fs::path& to,
       return report;
     }
   }
-  Mover mover{ops, report, progress, {to}, {}, {}};
+  Mover mover{ops, report, progress, {}, {}};
   mover.tree(from, to, "", skip);
   // A save of another desk that landed at a name while its file was moved
   // made a new file there: both are kept, and it is said.
@@ -550,11 +557,6 @@ MoveReport move_jobs_folder(const fs::path& from, const fs::path& to,
     if (!ops.files().file_info(from / name)) continue;
     std::erase(report.moved, name);
     report.changed_meanwhile.push_back(name);
-  }
-  // What a killed move left, once this one is done with those folders;
-  // their names are never a user's.
-  if (!report.new_folder_gone) {
-    for (const fs::path& folder : mover.wrote_into) remove_stale_parts(folder, ops);
   }
   const auto removed = remove_folder_if_empty(from, ops);
   report.old_folder_removed = removed && *removed;

@@ -16,9 +16,9 @@
 //
 // Before anything moves the new folder is made and written to once, and a
 // new folder inside the old one (by path or by identity) is refused; the
-// temporary copies a killed move left in the folders this one copied into
-// are cleared at the end, and no other file is ever removed but the old
-// copy of a file that arrived whole. When the new
+// temporary copies a killed move left in a folder of the new one are
+// cleared as this move comes to that folder, and no other file is ever
+// removed but the old copy of a file that arrived whole. When the new
 // folder goes away during the move, the move stops and says so.
 //
 // A move keeps nothing but its report: running it again with the same two
@@ -105,8 +105,9 @@ std::filesystem::path part_name_for(const std::filesystem::path& dst);
 std::optional<long long> part_file_process(const std::string& name);
 
 // Removes, in `folder` itself (not below it), the temporary copies of moves
-// whose process no longer runs. A move calls it only for the folders it
-// copied into. Errors are ignored.
+// whose process no longer runs. A move calls it for each folder of the new
+// folder that it comes to with the old folder's entries, before it writes
+// there. Errors are ignored.
 void remove_stale_parts(const std::filesystem::path& folder, FolderOps& ops);
 
 // Whether the folder was removed (true), or is still there because it has

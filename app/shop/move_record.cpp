@@ -11,8 +11,10 @@
 #include <string_view>
 #include <utility>
 
+#include "app/os/canonical_path.hpp"
 #include "app/os/closing_fd.hpp"
 #include "app/os/process_runs.hpp"
+#include "app/shop/folder_checks.hpp"
 #include "app/store/files/safe_write.hpp"
 #include "app/store/work/jobs_scan.hpp"
 #include "base/text.hpp"
@@ -125,11 +127,16 @@ void set_recorded_move(store::FoldersFile& folders,
 
 std::vector<std::filesystem::path> jobs_left_in(const store::FoldersFile& folders) {
   std::vector<std::filesystem::path> out;
+  const auto named = [](const std::filesystem::path& a, const std::filesystem::path& b) {
+    return os::same_components(a.lexically_normal(), b.lexically_normal());
+  };
   const auto take = [&](const base::JsonValue& v) {
     const std::string* text = v.if_string();
     if (!text || text->empty()) return;
     std::filesystem::path folder(*text);
-    if (std::find(out.begin(), out.end(), folder) == out.end()) out.push_back(std::move(folder));
+    if (folders.jobs_folder && named(folder, *folders.jobs_folder)) return;
+    const auto is_folder = [&](const std::filesystem::path& p) { return named(p, folder); };
+    if (std::none_of(out.begin(), out.end(), is_folder)) out.push_back(std::move(folder));
   };
   const base::JsonValue* left = member(folders.rest, kLeftKey);
   if (!left) return out;
@@ -150,6 +157,32 @@ void set_jobs_left_in(store::FoldersFile& folders,
     list.push_back(base::JsonValue(base::lossy_utf8(folder.native())));
   }
   folders.rest.push_back({std::string(kLeftKey), base::JsonValue(std::move(list))});
+}
+
+void add_jobs_left_in(store::FoldersFile& folders, const std::filesystem::path& folder) {
+  const std::vector<std::filesystem::path> listed = jobs_left_in(folders);
+  std::vector<std::filesystem::path> left = listed;
+  left.push_back(folder);
+  left = distinct_folders(left, folders.jobs_folder);
+  if (left != listed) set_jobs_left_in(folders, left);
+}
+
+void drop_jobs_left_in(store::FoldersFile& folders, const std::filesystem::path& folder) {
+  const std::vector<std::filesystem::path> left = jobs_left_in(folders);
+  const std::vector<std::filesystem::path> kept = distinct_folders(left, folder);
+  if (kept.size() != left.size()) set_jobs_left_in(folders, kept);
+}
+
+void tidy_jobs_left_in(store::FoldersFile& folders) {
+  const base::JsonValue* member_now = member(folders.rest, kLeftKey);
+  if (!member_now) return;
+  const std::vector<std::filesystem::path> kept =
+      distinct_folders(jobs_left_in(folders), folders.jobs_folder);
+  store::FoldersFile tidy;
+  set_jobs_left_in(tidy, kept);
+  const base::JsonValue* tidy_member = member(tidy.rest, kLeftKey);
+  if (tidy_member ? *tidy_member == *member_now : false) return;
+  set_jobs_left_in(folders, kept);
 }
 
 std::vector<store::JobListEntry> jobs_with_left_behind(std::vector<store::JobListEntry> jobs,

@@ -70,11 +70,22 @@ void set_recorded_move(store::FoldersFile& folders, const std::optional<std::fil
 // file was in use, a name was taken): "jobs_left_in", an array of paths,
 // each listed beside the jobs folder until it holds no job. An older
 // version wrote one path as a string, which reads as a list of one; an
-// entry that isn't a text that isn't empty is left out.
+// entry that isn't a text that isn't empty is left out, and so is one that
+// names the jobs folder, or a folder named before, by its components (a
+// trailing "/", "." and ".." count for nothing).
 std::vector<std::filesystem::path> jobs_left_in(const store::FoldersFile& folders);
-// Sets (or, with none, clears) them; the other members stay.
+// Sets (or, with none, clears) them; the other members stay. Only for a
+// list read from `folders` itself: a change adds or drops one folder.
 void set_jobs_left_in(store::FoldersFile& folders,
                       const std::vector<std::filesystem::path>& folders_left);
+// `folder` added to them, unless it is one of them already or the jobs
+// folder itself (compared as folders, `same_folder`).
+void add_jobs_left_in(store::FoldersFile& folders, const std::filesystem::path& folder);
+// Every entry that names `folder` dropped from them.
+void drop_jobs_left_in(store::FoldersFile& folders, const std::filesystem::path& folder);
+// Them as they may be written: never the jobs folder, each folder once
+// (compared as folders); the member is left as it is when it is so.
+void tidy_jobs_left_in(store::FoldersFile& folders);
 
 // Whether a recorded move had ended already: its old folder is gone and
 // its new one is there (the move was cut off between its end and the

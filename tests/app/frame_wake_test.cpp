@@ -19,6 +19,7 @@
 
 #include "app/app_frame.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/home_host/folder_look.hpp"
 #include "app/home_host/jobs_home.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
@@ -26,7 +27,9 @@
 #include "app/job_host/job_host.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/folder_identity.hpp"
+#include "app/shop/move_record.hpp"
 #include "app/shop/update_check.hpp"
+#include "app/store/files/folders_file.hpp"
 #include "app/store/work/held_reads.hpp"
 #include "app/store/work/jobs_scan_run.hpp"
 #include "app/store/work/recovery_files.hpp"
@@ -497,6 +500,68 @@ TEST_F(JobsBesideLook, AJobOfAFolderBesideThatIsDeletedLeavesTheListAtOnce) {
   delete_picked(app, {dunn, "Dunn", "", {}});
   EXPECT_EQ(listed(), (std::set<std::string>{"2026-01-05_Adams.json", "2025-11-03_Evans.json"}));
   EXPECT_EQ(app.jobs_left_in, std::vector<fs::path>{left}) << "Evans is still there";
+}
+
+// A look that finds the jobs folder's listing changed reads the folder on
+// its thread, and the frame takes that reading as it is: a job saved into
+// the folder after the look read it isn't in the list the frame makes,
+// which it would be had the frame listed the folder again itself.
+TEST_F(JobsBesideLook, AChangedListingIsTakenAsTheLookReadItNotListedAgainInTheFrame) {
+  put_job("2026-01-05_Adams");
+  reload_jobs_list(app);
+  ASSERT_TRUE(run_until([&] { return !app.jobs_scan; }, std::chrono::milliseconds(0)));
+  put_job("2026-02-11_Baker");
+  auto slot = std::make_shared<FolderLookSlot>();
+  FolderLookJob job{slot, app.list_folder, app.jobs_folder, app.folder_listing,
+                    ui.ctx.repaint_handle};
+  job.ops = &watch;
+  std::thread([&] { ASSERT_TRUE(job.look_once()); }).join();
+  app.folder_look = FolderLook(slot, app.jobs_folder, job.beside);
+  put_job("2026-03-20_Cruz");  // after the look read the folder
+  frame();
+  EXPECT_EQ(listed(), (std::set<std::string>{"2026-01-05_Adams.json", "2026-02-11_Baker.json"}));
+  EXPECT_FALSE(app.jobs_folder_unreachable);
+}
+
+// A folder of jobs left behind that folders.json names is checked (full
+// forms asked for) on the folder look's thread, not in a frame: while the
+// look is held the frames go on and say nothing of it; once the look comes
+// back, the folder, which is this computer's own, is named once and dropped,
+// with no input, and its job is never listed.
+TEST_F(JobsBesideLook, AFolderOfJobsLeftBehindIsCheckedOnTheLooksThreadNotInAFrame) {
+  put_job("2026-01-05_Adams");
+  app.desk_id = "desk01";  // the look's listing of unsaved work is held
+  app.folders_file = temp.path() / "data" / "folders.json";
+  app.own_folder = temp.path() / "own";
+  os::testing::put_file_making_folders(*app.own_folder / "2025-11-02_Dunn.json",
+                                       job_text("2025-11-02_Dunn"));
+  store::FoldersFile f;
+  f.jobs_folder = app.jobs_folder;
+  shop::set_jobs_left_in(f, std::vector<fs::path>{*app.own_folder});
+  ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+  reload_jobs_list(app);
+
+  watch.hold();
+  frame();  // takes the folder in from folders.json
+  frame();  // has the look read it
+  EXPECT_TRUE(watch.one_waits()) << "the look is out";
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_FALSE(app.jobs_message) << "no frame checked the folder";
+  EXPECT_EQ(app.jobs_left_in, std::vector<fs::path>{*app.own_folder});
+
+  watch.let_go();
+  EXPECT_TRUE(
+      run_until([&] { return app.jobs_message.has_value(); }, std::chrono::milliseconds(50)));
+  EXPECT_EQ(app.jobs_message,
+            "A folder of jobs left behind by a move was dropped: folders.json "
+            "names " +
+                app.own_folder->native() +
+                ", and it is the jobs folder, lies inside or around it, or is "
+                "Plyfold Pro's own.");
+  EXPECT_TRUE(app.jobs_left_in.empty());
+  EXPECT_TRUE(shop::jobs_left_in(store::read_folders_file(*app.folders_file).value()).empty());
+  EXPECT_EQ(listed(), std::set<std::string>{"2026-01-05_Adams.json"});
+  EXPECT_EQ(watch.on_frames(), 0);
 }
 
 // Folders beside named once the window is idle (as a start finds them in

@@ -21,6 +21,7 @@
 
 #include "app/app_frame.hpp"
 #include "app/home_host/folder_dialogs.hpp"
+#include "app/home_host/folders_follow.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
 #include "app/os/fork_alone.hpp"
@@ -31,6 +32,7 @@
 #include "app/store/files/folders_file.hpp"
 #include "app/store/work/jobs_scan.hpp"
 #include "app_harness.hpp"
+#include "move_window.hpp"
 
 namespace plyfold::app::test {
 namespace {
@@ -87,24 +89,11 @@ class JobsMove : public AppTest {
   // What the start gives every App: its folders, folders.json, the move
   // in place unless a test holds it.
   void dress(App& a) {
-    a.app_data_folder = temp.path() / "data";
-    a.folders_file = temp.path() / "data" / "folders.json";
-    a.own_folder = temp.path() / "own";
-    fs::create_directories(*a.app_data_folder);
-    fs::create_directories(*a.own_folder);
-    a.start_move_thread = [](std::string, std::function<void()> body) {
-      body();
-      return true;
-    };
+    dress_moving_window(a, temp.path());
     a.move_jobs = [](const fs::path& from, const fs::path& to, const std::optional<fs::path>& store,
                      shop::MoveProgress& progress) {
       AcrossDisks ops;
       return shop::move_jobs_folder(from, to, store, ops, &progress);
-    };
-    a.start_folder_look = [](FolderLookJob job) {
-      job.look_once();
-      job.finished();
-      return true;
     };
   }
   void put_jobs() {
@@ -351,6 +340,20 @@ struct Gate {
     return cv.wait_for(lock, std::chrono::seconds(10), [&] { return open; });
   }
 };
+
+// The window's move run on a worker of its own, across disks, held at
+// `gate` before its first file: `at_gate` says when it waits there.
+void move_held_at(App& a, Gate& gate, std::atomic<bool>& at_gate) {
+  a.start_move_thread = os::start_detached_thread;
+  a.move_jobs = [&gate, &at_gate](const fs::path& from, const fs::path& to,
+                                  const std::optional<fs::path>& store,
+                                  shop::MoveProgress& progress) {
+    at_gate = true;
+    gate.wait();
+    AcrossDisks ops;
+    return shop::move_jobs_folder(from, to, store, ops, &progress);
+  };
+}
 
 TEST_F(JobsMove, TheMoveRunsOnItsWorkerWhileTheWindowDrawsItsProgressAndNoJobOpens) {
   const fs::path job = put_job("2026-01-05_Adams");
@@ -1134,14 +1137,7 @@ TEST_F(JobsMove, NoFrameListsAFolderWhileTheJobsMoveOrWhenTheReportComesIn) {
   };
   Gate gate;
   std::atomic<bool> at_gate = false;
-  app.start_move_thread = os::start_detached_thread;
-  app.move_jobs = [&](const fs::path& from, const fs::path& to,
-                      const std::optional<fs::path>& store, shop::MoveProgress& progress) {
-    at_gate = true;
-    gate.wait();
-    AcrossDisks ops;
-    return shop::move_jobs_folder(from, to, store, ops, &progress);
-  };
+  move_held_at(app, gate, at_gate);
   std::atomic<int> wakes = 0;
   ui.ctx.repaint_handle = ui::RepaintHandle([&] { ++wakes; });
   // As in the window: the rows are read on the scan's threads.
@@ -1182,6 +1178,312 @@ TEST_F(JobsMove, NoFrameListsAFolderWhileTheJobsMoveOrWhenTheReportComesIn) {
   }
   EXPECT_GT(listings, 0);
   EXPECT_EQ(listed(app).count("2026-04-01_Extra.json"), 1u) << "the next look sees the new file";
+}
+
+// The mover's file operations in a process of its own, stopped before the
+// entry `name` moves (after every entry before it has moved whole): it
+// says so with one byte and goes on at the next byte it is given.
+class StopBefore final : public shop::FolderOps {
+ public:
+  StopBefore(std::string name, bool across, const Pipe& said, const Pipe& go)
+      : name_(std::move(name)), across_(across), said_(said), go_(go) {}
+  os::SysResult<void> rename_over(const fs::path& from, const fs::path& to) override {
+    if (from.filename() == name_ && !stopped_) {
+      stopped_ = true;
+      said_.put('s');
+      (void)go_.get();
+    }
+    if (across_) return std::unexpected(os::SysError{EXDEV});
+    return FolderOps::rename_over(from, to);
+  }
+
+ private:
+  std::string name_;
+  bool across_;
+  const Pipe& said_;
+  const Pipe& go_;
+  bool stopped_ = false;
+};
+
+// A window saves its job while another window, a process of its own, moves
+// the jobs: just after the job's file has arrived in the new folder, and
+// again once the move has ended. Every save lands in the one file the lists
+// show; the old folder is never made again, and the job's measure sheet
+// follows it.
+TEST_F(JobsMove, AWindowSavingThroughAnotherWindowsMoveKeepsItsWorkInTheOneFileListed) {
+  for (const bool across : {false, true}) {
+    SCOPED_TRACE(across ? "across disks" : "on one disk");
+    const fs::path old = temp.path() / (across ? "saved across" : "saved same");
+    const fs::path chosen = temp.path() / "saved elsewhere" / (across ? "b" : "a") / "Jobs";
+    fs::remove_all(*app.folders_file);
+    put_jobs_in(old);
+    const std::string sheet_name = kJobs[0] + "_sheet.jpg";
+    put_file_making_folders(old / sheet_name, "photo");
+    App editing = make_app(old);
+    dress(editing);
+    frame(editing);
+    const fs::path adams = old / (kJobs[0] + ".json");
+    ui.frame([&](ui::FrameContext& ctx) { ASSERT_TRUE(open_job_screen(editing, ctx, adams)); });
+    ASSERT_TRUE(editing.job_screen);
+    screen::JobScreen& js = *editing.job_screen;
+    ASSERT_EQ(js.sheet.path, old / sheet_name);
+    const auto save = [&](const std::string& words) {
+      js.editor->job.notes = std::vector<std::string>{words};
+      screen::save_job(js, screen::SaveMode::save);
+      return js.message_text.value_or("");
+    };
+
+    const Pipe said;
+    const Pipe go;
+    const pid_t mover = os::testing::fork_alone();
+    ASSERT_GE(mover, 0);
+    if (mover == 0) {
+      App other = make_app(old);
+      dress(other);
+      other.move_jobs = [&](const fs::path& from, const fs::path& to,
+                            const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+        StopBefore ops(kJobs[1] + ".json", across, said, go);
+        return shop::move_jobs_folder(from, to, store, ops, &progress);
+      };
+      frame(other);
+      ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(other, ctx, chosen); });
+      said.put(other.jobs_message.value_or(""));
+      said.put('\0');
+      ::_exit(0);
+    }
+    const Reap reap{mover};
+    ASSERT_EQ(said.get(), 's');
+    // Adams's job has arrived; the move goes on with Baker's.
+    EXPECT_EQ(save("while it moves"), "Saved.");
+    EXPECT_EQ(js.file_path, (chosen / adams.filename()).native());
+    EXPECT_FALSE(fs::exists(adams));
+    go.put('g');
+    EXPECT_EQ(said.text(), "Your jobs moved to " + chosen.native() + ".");
+
+    frame(editing);
+    EXPECT_EQ(editing.jobs_folder, chosen);
+    EXPECT_EQ(js.sheet.path, chosen / sheet_name);
+    EXPECT_EQ(save("after it moved"), "Saved.");
+    EXPECT_EQ(js.file_path, (chosen / adams.filename()).native());
+    EXPECT_FALSE(fs::exists(old)) << "never made again";
+
+    App next = next_start();
+    frame(next);
+    EXPECT_EQ(next.jobs_folder, chosen);
+    EXPECT_EQ(listed(next), each_once());
+    EXPECT_EQ(file_text(chosen / adams.filename()), js.last_file_text.value_or(""));
+  }
+}
+
+// Across disks, the drive of the new folder taken away once `k` files
+// have arrived: its mount point stays as an empty folder.
+class DriveGoesAway final : public shop::FolderOps {
+ public:
+  DriveGoesAway(int k, fs::path drive, fs::path away)
+      : k_(k), drive_(std::move(drive)), away_(std::move(away)) {}
+  os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
+    return std::unexpected(os::SysError{EXDEV});
+  }
+  os::SysResult<std::uint64_t> copy_file(const fs::path& from, const fs::path& to) override {
+    if (copies_++ == k_) {
+      fs::rename(drive_, away_);
+      fs::create_directory(drive_);
+    }
+    return FolderOps::copy_file(from, to);
+  }
+
+ private:
+  int k_;
+  fs::path drive_;
+  fs::path away_;
+  int copies_ = 0;
+};
+
+// A window's own move stops when its new folder's drive goes away, while a
+// second window, a process of its own, is open on the same jobs folder.
+// Both say at once that the move can't go on now and list only the jobs
+// still in the old folder; the stopped move holds no lock, so the second
+// window's give-up goes through, and it then says once that the jobs left
+// on the drive aren't listed. The give-up question of the window that moved
+// says how many jobs reached the drive.
+TEST_F(JobsMove, AMoveThatStopsInItsOwnWindowCantGoOnInEveryWindowAndCanBeGivenUp) {
+  const fs::path old = app.jobs_folder;
+  put_jobs();
+  const fs::path drive = temp.path() / "drive";
+  const fs::path away = temp.path() / "drive away";
+  const fs::path chosen = drive / "Jobs";
+  fs::create_directories(drive);
+  App watching = make_app(old);
+  dress(watching);
+  frame(watching);
+  ASSERT_EQ(jobs_listed_in(watching, old), 4u);
+
+  const Pipe said;
+  const pid_t moving = os::testing::fork_alone();
+  ASSERT_GE(moving, 0);
+  if (moving == 0) {
+    App own = make_app(old);
+    dress(own);
+    // The photo and the first job arrive, then the drive goes.
+    own.move_jobs = [&](const fs::path& from, const fs::path& to,
+                        const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+      DriveGoesAway ops(2, drive, away);
+      return shop::move_jobs_folder(from, to, store, ops, &progress);
+    };
+    frame(own);
+    ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(own, ctx, chosen); });
+    frame(own);
+    said.put(own.jobs_message.value_or(""));
+    said.put('\0');
+    said.put(own.move_out_of_reach == chosen ? 'y' : 'n');
+    said.put(jobs_listed_in(own, old) == 3 && jobs_listed_in(own, chosen) == 0 ? 'y' : 'n');
+    own.give_up_move_question = chosen;
+    frame(own);
+    const std::string question = "Give up the move to " + chosen.native() + "? The jobs still in " +
+                                 old.native() + " stay listed; the 1 job already on " +
+                                 chosen.native() + " stays there.";
+    said.put(ui.ctx.find_node(AccessRole::label, question) ? 'y' : 'n');
+    ::pause();  // the window stays open
+    ::_exit(0);
+  }
+  const Reap reap{moving};
+  EXPECT_EQ(said.text(), "The new folder " + chosen.native() +
+                             " went away during the move, so the move stopped. What wasn't "
+                             "moved yet is still in " +
+                             old.native() +
+                             ". Nothing was deleted. The move can't go on now, and the jobs on " +
+                             chosen.native() + " aren't listed while it can't be reached.");
+  EXPECT_EQ(said.get(), 'y') << "its own window offers the give-up";
+  EXPECT_EQ(said.get(), 'y') << "its own window lists the old folder's jobs alone";
+  EXPECT_EQ(said.get(), 'y') << "the give-up question counts the jobs on the drive";
+  EXPECT_FALSE(shop::mover_lock_held(*app.folders_file)) << "the stopped move holds no lock";
+
+  frame(watching);
+  EXPECT_EQ(watching.jobs_message,
+            "The last move of the jobs folder didn't finish, and it can't go on now: " +
+                chosen.native() + " can't be reached. " + old.native() + " holds 3 jobs.");
+  EXPECT_EQ(watching.move_out_of_reach, chosen);
+  EXPECT_EQ(jobs_listed_in(watching, old), 3u);
+  EXPECT_EQ(jobs_listed_in(watching, chosen), 0u);
+
+  ui.frame([&](ui::FrameContext& ctx) { give_up_recorded_move(watching, ctx, chosen); });
+  const std::string given_up = "The move to " + chosen.native() +
+                               " was given up. The jobs folder is still " + old.native() + ".";
+  EXPECT_EQ(watching.jobs_message, given_up + " The jobs a move left in " + chosen.native() +
+                                       " aren't listed while that folder can't be reached.");
+  EXPECT_FALSE(shop::recorded_move(store::read_folders_file(*app.folders_file).value()));
+  watching.jobs_message.reset();
+  frame(watching);
+  read_jobs_list_again(watching);
+  EXPECT_FALSE(watching.jobs_message) << "said once";
+  EXPECT_EQ(jobs_listed_in(watching, old), 3u);
+}
+
+// A window finds a recorded move whose drive is away; the drive comes back
+// and a second window, a process of its own, carries the move on and is
+// held after one file. The first window stops saying the folder can't be
+// reached and offering the give-up, and a give-up chosen from the question
+// it still showed is refused with a sentence: the live mover's record stays.
+TEST_F(JobsMove, AGiveUpWhileAnotherWindowCarriesTheMoveOnIsRefusedAndTheRecordStays) {
+  const fs::path old = app.jobs_folder;
+  put_jobs();
+  const fs::path chosen = temp.path() / "stick" / "Jobs";
+  fs::create_directories(chosen);
+  record_move_to(chosen);
+  {
+    store::FoldersFile f = store::read_folders_file(*app.folders_file).value();
+    shop::record_move(f, {chosen, os::folder_id(chosen), std::nullopt});
+    ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+  }
+  App first = next_start();
+  bool drive_there = false;
+  first.folder_answers = [&](const fs::path&) { return drive_there; };
+  frame(first);
+  const std::string cant_go_on =
+      "The last move of the jobs folder didn't finish, and it can't go on now: " + chosen.native() +
+      " can't be reached. " + old.native() + " holds 4 jobs.";
+  ASSERT_EQ(first.jobs_message, cant_go_on);
+  ASSERT_EQ(first.move_out_of_reach, chosen);
+  drive_there = true;
+
+  const Pipe said;
+  const Pipe go;
+  const pid_t second = os::testing::fork_alone();
+  ASSERT_GE(second, 0);
+  if (second == 0) {
+    App other = next_start();
+    other.move_jobs = [&](const fs::path& from, const fs::path& to,
+                          const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+      StopBefore ops(kJobs[3] + ".json", true, said, go);
+      return shop::move_jobs_folder(from, to, store, ops, &progress);
+    };
+    frame(other);
+    said.put(other.jobs_folder == chosen ? 'y' : 'n');
+    ::_exit(0);
+  }
+  const Reap reap{second};
+  ASSERT_EQ(said.get(), 's') << "the second window holds the move after one file";
+
+  frame(first);
+  EXPECT_FALSE(first.move_out_of_reach);
+  EXPECT_EQ(first.jobs_message, "Another window of Plyfold Pro is moving the jobs from " +
+                                    old.native() + " to " + chosen.native() +
+                                    ": the jobs of both folders are listed until it ends.");
+  ui.frame([&](ui::FrameContext& ctx) { give_up_recorded_move(first, ctx, chosen); });
+  EXPECT_EQ(first.jobs_message,
+            "The move wasn't given up: another window of Plyfold Pro is carrying it on now. The "
+            "jobs of both folders are listed until it ends.");
+  const store::FoldersFile after = store::read_folders_file(*app.folders_file).value();
+  const std::optional<shop::MoveRecord> record = shop::recorded_move(after);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->to, chosen);
+  EXPECT_TRUE(record->mover) << "the live mover stays named";
+
+  go.put('g');
+  EXPECT_EQ(said.get(), 'y') << "the second window ended the move";
+  App next = next_start();
+  frame(next);
+  EXPECT_EQ(next.jobs_folder, chosen);
+  EXPECT_EQ(listed(next), each_once());
+}
+
+// In the window, a start that carries a cut-off move on lists the jobs of
+// both folders while the move runs (held here on its worker), not only those
+// of the old folder until it ends; each job once, then and after.
+TEST_F(JobsMove, WhileAStartCarriesACutOffMoveOnTheJobsOfBothFoldersAreListed) {
+  put_jobs();
+  const fs::path chosen = temp.path() / "new";
+  fs::create_directories(chosen);
+  one_job_moved_to(chosen);
+  {
+    store::FoldersFile f;
+    f.jobs_folder = app.jobs_folder;
+    shop::record_move(f, {chosen, os::folder_id(chosen), std::nullopt});
+    ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+  }
+  std::atomic<int> wakes = 0;
+  ui.ctx.repaint_handle = ui::RepaintHandle([&] { ++wakes; });
+  App next = next_start();
+  next.jobs_scan_wake = ui.ctx.repaint_handle;  // the window's: the look lists the folders beside
+  Gate gate;
+  std::atomic<bool> at_gate = false;
+  move_held_at(next, gate, at_gate);
+  frame(next);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!at_gate && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  ASSERT_TRUE(at_gate);
+  ASSERT_TRUE(next.jobs_move);
+  frame(next);
+  EXPECT_EQ(listed(next), each_once()) << "Baker's job, on the new folder, is listed too";
+
+  gate.let_go();
+  while (next.jobs_move && std::chrono::steady_clock::now() < deadline) {
+    if (wakes > 0) frame(next);
+    std::this_thread::yield();
+  }
+  ASSERT_FALSE(next.jobs_move);
+  EXPECT_EQ(next.jobs_folder, chosen);
+  EXPECT_EQ(listed(next), each_once());
 }
 
 }  // namespace

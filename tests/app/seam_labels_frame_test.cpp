@@ -169,8 +169,9 @@ TEST_F(SeamLabels, NoPieceLabelLiesUnderThePickedRoomsHandles) {
 }
 
 // What the canvas paints of the plan in the Seams and Cuts views, with the
-// lines set aside to go over the seams: no step line, stairs arrow or start
-// mark's arm runs through a piece label, and no start mark's ring and no
+// lines set aside to go over the seams: no step line, stairs arrow (its
+// head's slanted strokes too) or start mark's arm runs through or touches a
+// piece label, and no start mark's ring and no
 // text (a room's name above all) lies on one. The Den's name, moved where
 // it must, is still painted.
 TEST_F(SeamLabels, NoStepLineStartMarkOrTextLiesOnAPieceLabel) {
@@ -198,9 +199,12 @@ TEST_F(SeamLabels, NoStepLineStartMarkOrTextLiesOnAPieceLabel) {
             continue;
           const std::vector<plan::Segment> outside =
               plan::draw::line_pieces_outside_boxes(line->a, line->b, box);
-          const bool whole =
-              outside.size() == 1 && ((outside[0].a == line->a && outside[0].b == line->b) ||
-                                      (outside[0].a == line->b && outside[0].b == line->a));
+          // A slanted line (an arrow's head stroke) is never cut: it must
+          // not so much as touch the label.
+          const bool whole = outside.size() == 1 &&
+                             ((outside[0].a == line->a && outside[0].b == line->b) ||
+                              (outside[0].a == line->b && outside[0].b == line->a)) &&
+                             !plan::draw::segment_meets_box(label.box, line->a, line->b);
           EXPECT_TRUE(whole) << "a "
                              << (line->draw_class == plan::draw::class_tread ? "step line"
                                  : line->draw_class == plan::draw::class_stairs_arrow

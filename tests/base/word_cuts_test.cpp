@@ -52,5 +52,31 @@ TEST(WordCuts, AWordWiderThanTheLineIsCutAtASlashFirstElseBetweenCharacters) {
   }
 }
 
+// A cut between letters that would fall inside a run of digits (a year, a
+// job number) moves back to the run's start when the piece keeps something
+// before it; a run that starts the piece is still cut where the line ends.
+TEST(WordCuts, ACutBetweenLettersKeepsARunOfDigitsWhole) {
+  struct Case {
+    std::string_view word;
+    float width;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"whole-shop-since-2019-and-never-renamed",
+       20,
+       {"whole-shop-since-", "2019-and-never-renam", "ed"}},
+      {"job4411b", 6, {"job", "4411b"}},
+      {"ab12345678", 4, {"ab", "1234", "5678"}},
+      {"x2019", 3, {"x", "201", "9"}},
+      {"/a/b-20191231", 8, {"/a/", "b-", "20191231"}},
+      {"1234567890", 4, {"1234", "5678", "90"}},
+      {"2026-archive", 6, {"2026-a", "rchive"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.word) + " in " + std::to_string(c.width));
+    EXPECT_EQ(pieces(c.word, c.width), c.pieces);
+  }
+}
+
 }  // namespace
 }  // namespace plyfold::base

@@ -41,6 +41,9 @@ printf 0 >"$gate"
 export PLYFOLD_TEST_HOLD_MOVE=$gate PLYFOLD_FRAME_LOG=$frames
 
 start_on_jobs_screen
+# The start named the switches it runs with, the count file being there.
+grep -qxF "Test switches set: PLYFOLD_TEST_NODES=$nodes, PLYFOLD_TEST_HOLD_MOVE=$gate" "$T/stderr" \
+  || fail "the start named its switches as: $(head -n1 "$T/stderr")"
 open_job_from_list
 canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
 point_at_rect "$canvas"

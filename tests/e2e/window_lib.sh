@@ -98,7 +98,9 @@
 # PLYFOLD_TEST_HOLD_TOASTS=<file> keeps the job screen's messages on show
 # while the file exists; PLYFOLD_TEST_FAIL_LAYOUT=<file> makes the job
 # screen's carpet layout stop on an error ("the layout failed") while the
-# file exists.
+# file exists. The program reads them, and PLYFOLD_TEST_NODES and
+# PLYFOLD_TEST_DROP, in app/seams/test_switches.hpp alone, and a start with
+# any of them set names them in its first line on standard error ($T/stderr).
 #
 # Moving a script onto these: its own start (the program started, the
 # window searched, the guide skipped) becomes fresh, the files laid, then

@@ -78,19 +78,15 @@ inline int recorded_move(const std::filesystem::path& folders_file,
     if (mine.claim != shop::MoveClaim::claimed) return 2;
   }
   const shop::MoveReport report = shop::move_jobs_folder(from, to, std::nullopt, ops);
-  int written = 0;
-  shop::under_claim_lock(folders_file, [&] {
-    folders = app::store::read_folders_file(folders_file);
-    if (!folders) {
-      written = 2;
-      return;
-    }
-    folders->jobs_folder = shop::nothing_arrived(report) ? from : to;
-    shop::set_recorded_move(*folders, std::nullopt);
-    if (!app::store::write_folders_file(folders_file, *folders)) written = 2;
-    mine.held.reset();
-  });
-  if (written != 0) return written;
+  const shop::FoldersChanged ended = shop::change_folders_file(
+      folders_file,
+      [&](app::store::FoldersFile& f) {
+        f.jobs_folder = shop::nothing_arrived(report) ? from : to;
+        shop::set_recorded_move(f, std::nullopt);
+        return true;
+      },
+      [&] { mine.held.reset(); });
+  if (ended.change != shop::FoldersChange::written) return 2;
   return report.nothing_moved || !report.not_moved.empty() ? 1 : 0;
 }
 
@@ -193,9 +189,13 @@ inline std::string check_next_start(const std::filesystem::path& folders_file,
     if (now == shop::RecordedMoveNow::mover_runs) return "the killed mover counts as running";
     if (now == shop::RecordedMoveNow::cant_reach) return "the new folder counts as unreachable";
     if (now == shop::RecordedMoveNow::ended) {
-      folders->jobs_folder = to;
-      shop::set_recorded_move(*folders, std::nullopt);
-      if (!app::store::write_folders_file(folders_file, *folders)) return "folders.json unwritten";
+      const shop::FoldersChanged ended =
+          shop::change_folders_file(folders_file, [&](app::store::FoldersFile& f) {
+            f.jobs_folder = to;
+            shop::set_recorded_move(f, std::nullopt);
+            return true;
+          });
+      if (ended.change != shop::FoldersChange::written) return "folders.json unwritten";
     } else if (recorded_move(folders_file, from, to, ops, true) != 0) {
       return "the carried-on move didn't end";
     }

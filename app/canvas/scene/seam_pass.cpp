@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <variant>
 #include <vector>
@@ -14,9 +15,11 @@
 #include "geom/predicates.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/handles.hpp"
+#include "plan/draw/basics/scale.hpp"
 #include "plan/draw/figures/finish.hpp"
 #include "plan/draw/figures/opening_labels.hpp"
 #include "plan/draw/figures/room_tags.hpp"
+#include "plan/draw/figures/stairs_lines.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace scene {
@@ -59,6 +62,42 @@ std::vector<geom::PlanBox> piece_label_boxes(const report::SeamDrawing& drawing)
   return boxes;
 }
 
+// Every flight's arrow drawn again, its head slid back along the shaft off
+// the drawing's texts and the piece labels as it is off the flight's own
+// texts: the cut below takes out the stretch of a shaft under a text, but
+// leaves a slanted head stroke whole, on the text. Nothing when the list
+// has no arrow (their layer hidden).
+void refit_stairs_arrows(plan::draw::DrawList& lines, const plan::Plan& plan,
+                         std::span<const plan::draw::PlanDrawItem> items,
+                         const report::SeamDrawing& drawing, plan::draw::DrawScale scale) {
+  const auto arrow = [](const plan::draw::PlanDrawItem& item) {
+    const auto* line = std::get_if<plan::draw::LineItem>(&item);
+    return line && line->draw_class == plan::draw::class_stairs_arrow;
+  };
+  if (std::none_of(lines.begin(), lines.end(), arrow)) return;
+  std::erase_if(lines, arrow);
+  const units::Length gap = plan::draw::scale_round_up(scale.num, scale.den, 3);
+  std::vector<geom::PlanBox> texts;
+  for (const plan::draw::PlanDrawItem& item : drawing.items) {
+    if (const auto* label = std::get_if<plan::draw::LabelItem>(&item)) {
+      texts.push_back(plan::draw::grow_box(
+          plan::draw::box_around(label->centre, label->half_width, label->half_height), gap));
+    }
+  }
+  for (const geom::PlanBox& box : piece_label_boxes(drawing)) {
+    texts.push_back(plan::draw::grow_box(box, gap));
+  }
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+      const plan::PlanRoom& room = plan.groups[g].rooms[r];
+      if (!room.stairs) continue;
+      std::vector<geom::PlanBox> boxes = plan::draw::item_clear_boxes(items, room, g, r, gap);
+      boxes.insert(boxes.end(), texts.begin(), texts.end());
+      plan::draw::add_stairs_arrow(room.stairs->arrow, scale, boxes, lines);
+    }
+  }
+}
+
 }  // namespace
 
 FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContext& text,
@@ -68,6 +107,7 @@ FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContex
                                     std::span<const plan::draw::CornerBox> seam_boxes) {
   FurnitureAside out;
   out.lines = aside.lines;
+  refit_stairs_arrows(out.lines, plan, items, drawing, {a, b});
   plan::draw::gap_lines_under_labels(out.lines, drawing.items, {a, b});
   plan::draw::gap_lines_under_boxes(out.lines, piece_label_boxes(drawing), {a, b});
   if (!aside.labels.empty()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
@@ -10,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "app/os/env.hpp"
 #include "app/os/panic_hook.hpp"
 #include "app/screen/actions/carpet_commands.hpp"
 #include "app/screen/actions/strip_rolls.hpp"
+#include "app/seams/test_switches.hpp"
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "base/text.hpp"
@@ -50,12 +49,7 @@ bool applied_fits(const JobScreen& screen, std::uint64_t revision,
 // A check of the real window makes the job screen's layout stop on an
 // error, as a failing search would, while the file that
 // PLYFOLD_TEST_FAIL_LAYOUT names exists.
-bool layout_failure_held() {
-  static const std::optional<std::string> file =
-      os::process_env().non_empty("PLYFOLD_TEST_FAIL_LAYOUT");
-  std::error_code ec;
-  return file && std::filesystem::exists(*file, ec);
-}
+bool layout_failure_held() { return seams::switch_file_exists(seams::test_switches().fail_layout); }
 
 layout::JobCarpetLayout real_lay_out(const LayoutInputs& inputs) {
   if (layout_failure_held()) throw std::runtime_error("the layout failed");

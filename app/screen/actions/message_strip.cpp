@@ -8,11 +8,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "app/os/env.hpp"
 #include "app/screen/actions/job_commands.hpp"
+#include "app/seams/test_switches.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/text_wrap.hpp"
@@ -210,12 +209,7 @@ float message_strip_baseline(const ui::Rect& place, float edge_spacing, float it
 namespace {
 
 // Whether a check holds the messages on show (message_strip.hpp).
-bool toasts_held() {
-  static const std::optional<std::string> file =
-      os::process_env().non_empty("PLYFOLD_TEST_HOLD_TOASTS");
-  std::error_code ec;
-  return file && std::filesystem::exists(*file, ec);
-}
+bool toasts_held() { return seams::switch_file_exists(seams::test_switches().hold_toasts); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/os/file_hold.hpp"
 #include "app/os/path_text.hpp"
 #include "app/screen/actions/job_commands.hpp"
 #include "app/store/files/bin_checks.hpp"
@@ -96,6 +97,17 @@ void show_failure(JobScreen& js, const WriteJobError& error) {
       error.error);
 }
 
+// The job's file held for the save; one that a move took to another
+// folder meanwhile is followed there first. Empty when the file isn't
+// there, or can't be held.
+os::FileHold hold_job_file(JobScreen& js) {
+  for (int round = 0; round < 4; ++round) {
+    if (os::FileHold hold = os::hold_file(std::filesystem::path(js.file_path))) return hold;
+    if (!js.follow_moved_file || !js.follow_moved_file(js)) break;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string save_failure_text(WriteStep step, std::uint8_t kind) {
@@ -149,6 +161,9 @@ void save_job(JobScreen& js, SaveMode mode, os::FileOps& ops, const os::Env& env
   // 2: nothing to save without the job.
   if (!js.editor) return;
   plan::PlanEditor& editor = *js.editor;
+  // The file is held while it is written: a move of the jobs folder by
+  // another window takes it before or after this save, never during it.
+  const os::FileHold hold = mode == SaveMode::save_as_copy ? nullptr : hold_job_file(js);
   const std::filesystem::path file(js.file_path);
 
   // 3, 4: where it goes, and what is checked there.

@@ -291,6 +291,12 @@ struct JobScreen {
   // before anything saves the job: the App installs it, since that code
   // lives above this library; empty leaves them as they are.
   std::function<void(JobScreen&)> commit_panel_typing;
+  // Takes the screen's file (and its measure sheet) to where a move of the
+  // jobs folder by another window took them, when the file is gone from its
+  // folder; true when it did. A save asks it before it writes, so that it
+  // never makes the file again in a folder the jobs have left. The App
+  // installs it; empty follows nothing.
+  std::function<bool(JobScreen&)> follow_moved_file;
   bool room_plan_only = false;  // the work order prints the room plan alone
 
   // Messages and leaving.

@@ -4,10 +4,10 @@
 // PLYFOLD_TEST_HOLD_READ=<job file name>:<release file> makes the read of
 // the job file of that name (in any folder) wait until the release file
 // exists, so that a check can look at the list while that row is still
-// being read, then let it go by making the file. The variable is read once,
-// at the first call; unset or malformed (nothing before or after the first
-// colon), the reader is `scan_job_file` itself and nothing waits. Nothing
-// else sets it.
+// being read, then let it go by making the file. The variable is read with
+// the other test switches (app/seams/test_switches.hpp); unset or malformed
+// (nothing before or after the first colon), the reader is `scan_job_file`
+// itself and nothing waits.
 //
 // Any thread: the reader it gives runs on the scan's threads; a held read
 // polls for the file every 20 ms and keeps its thread until then.

@@ -1,6 +1,7 @@
 #include "app/ui/core/frame_context.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 
@@ -40,7 +41,13 @@ void FrameContext::discard(std::string reason) {
 
 AccessNode& FrameContext::log_node(UiId id, AccessRole role, std::string label, Rect rect,
                                    AccessState state) {
-  log.push_back(AccessNode{id, role, std::move(label), rect, std::move(state)});
+  std::uint32_t window = 0;
+  if (ImGui::GetCurrentContext() != nullptr) {
+    if (const ImGuiWindow* w = ImGui::GetCurrentContext()->CurrentWindow; w && w->RootWindow) {
+      window = w->RootWindow->ID;
+    }
+  }
+  log.push_back(AccessNode{id, role, std::move(label), rect, std::move(state), window});
   return log.back();
 }
 
@@ -71,6 +78,8 @@ void begin_frame(FrameContext& ctx, FrameInput input) {
   ctx.repaint = {};
   ctx.out = {};
   ctx.cursor.reset();
+  // Copied, not moved: the log keeps its storage from frame to frame.
+  ctx.log_before = ctx.log;
   ctx.log.clear();
   ctx.discard_reason.reset();
   forget_undrawn_typing(ctx.memory, ctx.frame);

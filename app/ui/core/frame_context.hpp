@@ -140,6 +140,9 @@ struct AccessNode {
   std::string label;
   Rect rect;
   AccessState state;
+  // The toolkit's id of the top window (a panel, a dialog) it was drawn
+  // in; 0 outside a frame.
+  std::uint32_t window = 0;
 };
 
 using AccessLog = std::vector<AccessNode>;
@@ -219,6 +222,9 @@ struct FrameContext {
   WindowOut out;
   std::optional<CursorShape> cursor;
   AccessLog log;
+  // The last frame's log, for what has to know where this frame's widgets
+  // stand before they are all drawn (hover help keeps off their words).
+  AccessLog log_before;
   std::optional<std::string> discard_reason;
 
   void request_repaint() { repaint.now = true; }

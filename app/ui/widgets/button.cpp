@@ -1,8 +1,12 @@
 #include "app/ui/widgets/button.hpp"
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdint>
+#include <vector>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 
 namespace plyfold::app::ui {
 inline namespace widgets {
@@ -38,16 +42,29 @@ ButtonStyle plain_button_style(const UiLook& look, ThemeKind kind) {
   return {wl.states.rest, wl.states.hovered, wl.states.pressed, disabled, look.text.button};
 }
 
-Response styled_button(FrameContext& ctx, const UiLook& look, UiId id, std::string_view label,
-                       const ButtonStyle& style, bool enabled, float width, float height) {
+namespace {
+
+// The button with its label in `lines`, each centred, the block centred
+// down the button.
+Response lined_button(FrameContext& ctx, const UiLook& look, UiId id, std::string_view label,
+                      const std::vector<std::string_view>& lines, const ButtonStyle& style,
+                      bool enabled, float width, float height) {
   const WidgetLook& wl = look.look(ctx.dark ? ThemeKind::dark : ThemeKind::light);
   ImFont* font = look.font(style.font);
-  const float text_width = font ? font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, label.data(),
-                                                      label.data() + label.size())
-                                      .x
-                                : 0;
+  const auto measure = [&](std::string_view text) {
+    return font ? font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(),
+                                      text.data() + text.size())
+                : ImVec2{0, 0};
+  };
+  float text_width = 0;
+  for (const std::string_view line : lines) text_width = std::max(text_width, measure(line).x);
+  const float line_height = font ? font->FontSize : 0;
+  const float block = line_height * static_cast<float>(lines.size());
   const float w = width > 0 ? width : text_width + 2 * wl.style.FramePadding.x;
-  const float h = height > 0 ? height : wl.control_height;
+  const float h = height > 0 ? height
+                  : lines.size() <= 1
+                      ? wl.control_height
+                      : std::max(wl.control_height, block + 2 * wl.style.FramePadding.y);
   bool pressed = false;
   {
     ScopedId scope(id);
@@ -73,11 +90,13 @@ Response styled_button(FrameContext& ctx, const UiLook& look, UiId id, std::stri
                 state.radius, 0, state.edge_width);
   }
   if (font) {
-    const ImVec2 size =
-        font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, label.data(), label.data() + label.size());
-    const ImVec2 at{a.x + (w - size.x) / 2, a.y + (h - size.y) / 2};
-    dl->AddText(font, font->FontSize, at, im_color(state.text), label.data(),
-                label.data() + label.size());
+    float y = lines.size() == 1 ? a.y + (h - measure(lines.front()).y) / 2 : a.y + (h - block) / 2;
+    for (const std::string_view line : lines) {
+      const ImVec2 at{a.x + (w - measure(line).x) / 2, y};
+      dl->AddText(font, font->FontSize, at, im_color(state.text), line.data(),
+                  line.data() + line.size());
+      y += line_height;
+    }
   }
   AccessState access;
   access.disabled = !enabled;
@@ -85,11 +104,33 @@ Response styled_button(FrameContext& ctx, const UiLook& look, UiId id, std::stri
   return r;
 }
 
+}  // namespace
+
+Response styled_button(FrameContext& ctx, const UiLook& look, UiId id, std::string_view label,
+                       const ButtonStyle& style, bool enabled, float width, float height) {
+  return lined_button(ctx, look, id, label, {label}, style, enabled, width, height);
+}
+
 Response text_button(FrameContext& ctx, const UiLook& look, UiId id, std::string_view label,
                      bool enabled, float width, float height) {
   return styled_button(ctx, look, id, label,
                        plain_button_style(look, ctx.dark ? ThemeKind::dark : ThemeKind::light),
                        enabled, width, height);
+}
+
+Response wrapping_text_button(FrameContext& ctx, const UiLook& look, UiId id,
+                              std::string_view label) {
+  const ButtonStyle style = plain_button_style(look, ctx.dark ? ThemeKind::dark : ThemeKind::light);
+  const float space = ImGui::GetContentRegionAvail().x;
+  ImFont* font = look.font(style.font);
+  if (font == nullptr || button_width(look, label) <= space) {
+    return styled_button(ctx, look, id, label, style);
+  }
+  const float pad = look.look(ctx.dark ? ThemeKind::dark : ThemeKind::light).style.FramePadding.x;
+  const float width = std::max(space, 1.0f);
+  const std::vector<std::string_view> lines =
+      wrap_lines(*font, font->FontSize, label, std::max(width - 2 * pad, 1.0f));
+  return lined_button(ctx, look, id, label, lines, style, true, width, 0);
 }
 
 }  // namespace widgets

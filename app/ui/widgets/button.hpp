@@ -52,6 +52,12 @@ Response styled_button(FrameContext& ctx, const UiLook& look, UiId id, std::stri
                        float height = 0);
 Response text_button(FrameContext& ctx, const UiLook& look, UiId id, std::string_view label,
                      bool enabled = true, float width = 0, float height = 0);
+// text_button for a label that may be wider than the space left on its
+// line: there the button takes that space and its label wraps in it, the
+// button as high as its lines need (`control-h` at least), each line
+// centred. The node keeps the whole label.
+Response wrapping_text_button(FrameContext& ctx, const UiLook& look, UiId id,
+                              std::string_view label);
 
 }  // namespace widgets
 }  // namespace plyfold::app::ui

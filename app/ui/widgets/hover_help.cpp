@@ -1,11 +1,14 @@
 #include "app/ui/widgets/hover_help.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/ui/core/text_wrap.hpp"
 
@@ -82,6 +85,89 @@ Rect hover_help_box_in(std::string_view text, float left, float top, ImFont* fon
   return {left, top, left + w, top + h};
 }
 
+// The panel or window the help stays in, the width its words wrap at
+// there, and the boxes of the other widgets' words in it, as the last
+// frame drew them.
+struct HelpFrame {
+  Rect rect;
+  float width = 0;
+  std::vector<Rect> others;
+};
+
+// A node whose box holds words a person reads.
+bool holds_words(AccessRole role) {
+  switch (role) {
+    case AccessRole::button:
+    case AccessRole::check_box:
+    case AccessRole::text_field:
+    case AccessRole::label:
+    case AccessRole::heading:
+    case AccessRole::segment:
+    case AccessRole::link:
+      return true;
+    case AccessRole::group:
+    case AccessRole::tooltip:
+    case AccessRole::image:
+    case AccessRole::canvas:
+      break;
+  }
+  return false;
+}
+
+bool meets(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
+// The panel the widget is drawn in (the outermost area of its own inside
+// its window), else that window, else the whole window: the first that
+// holds the help. The toolkit's own window of a bare test is none.
+HelpFrame help_frame(const FrameContext& ctx, const Response& r, std::string_view text,
+                     ImFont* font, const Rect& window) {
+  HelpFrame frame{window, help_width_in(window), {}};
+  const ImGuiWindow* drawn = ImGui::GetCurrentContext()->CurrentWindow;
+  const ImGuiWindow* top = drawn ? drawn->RootWindow : nullptr;
+  if (top == nullptr) return frame;
+  const ImGuiWindow* panel = drawn;
+  while (panel->ParentWindow && panel->ParentWindow != top &&
+         (panel->Flags & ImGuiWindowFlags_ChildWindow) != 0) {
+    panel = panel->ParentWindow;
+  }
+  const auto fits = [&](const ImGuiWindow* w) {
+    if (w->IsFallbackWindow) return false;
+    const Rect own{std::max(window.left, w->Pos.x), std::max(window.top, w->Pos.y),
+                   std::min(window.right, w->Pos.x + w->Size.x),
+                   std::min(window.bottom, w->Pos.y + w->Size.y)};
+    // Narrower than this, help would stand a word a line.
+    constexpr float narrowest = 160;
+    const float width = help_width_in(own);
+    const Rect box = hover_help_box_in(text, 0, 0, font, width);
+    if (own.width() < narrowest + 2 * hover_help_margin ||
+        box.height() + 2 * hover_help_margin > own.height()) {
+      return false;
+    }
+    frame.rect = own;
+    frame.width = width;
+    return true;
+  };
+  if (!fits(panel) && panel != top) fits(top);
+  const float mid_x = (r.rect.left + r.rect.right) / 2;
+  const float mid_y = (r.rect.top + r.rect.bottom) / 2;
+  for (const AccessNode& n : ctx.log_before) {
+    if (n.window != top->ID || !holds_words(n.role) || n.id == r.id) continue;
+    if (n.rect.width() <= 0 || n.rect.height() <= 0 || !meets(n.rect, frame.rect)) continue;
+    // The widget itself, what holds it (its row, its card) and its own
+    // caption are its own.
+    if (n.rect.contains(mid_x, mid_y) || holds(r.rect, n.rect)) continue;
+    frame.others.push_back(n.rect);
+  }
+  return frame;
+}
+
 // Where the help goes: at a spot the caller chose, under a band, or
 // beside its widget (place_hover_help).
 struct HelpPlace {
@@ -112,15 +198,21 @@ Response show_help(FrameContext& ctx, const Response& r, std::string_view help, 
   }
   const std::string text = hover_help_text(help);
   const Rect window = main_window();
-  const float width = help_width_in(window);
+  float width = help_width_in(window);
   if (place.at) {
     ImGui::SetNextWindowPos(*place.at);
-  } else {
+  } else if (place.under) {
     const Rect box = hover_help_box_in(text, 0, 0, font, width);
-    const ImVec2 size{box.width(), box.height()};
-    const Rect placed = place.under ? place_hover_help_under(r.rect, *place.under, size, window)
-                                    : place_hover_help(r.rect, {io.MousePos.x, io.MousePos.y}, size,
-                                                       window, place.side);
+    const Rect placed =
+        place_hover_help_under(r.rect, *place.under, {box.width(), box.height()}, window);
+    ImGui::SetNextWindowPos({placed.left, placed.top});
+  } else {
+    const HelpFrame frame = help_frame(ctx, r, text, font, window);
+    width = frame.width;
+    const Rect box = hover_help_box_in(text, 0, 0, font, width);
+    const Rect placed =
+        place_hover_help(r.rect, {io.MousePos.x, io.MousePos.y}, {box.width(), box.height()},
+                         frame.rect, place.side, frame.others);
     ImGui::SetNextWindowPos({placed.left, placed.top});
   }
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {help_pad_x, help_pad_y});
@@ -174,8 +266,21 @@ Rect place_hover_help_under(const Rect& widget, float band_bottom, ImVec2 size,
   return {left, top, left + size.x, top + size.y};
 }
 
-Rect place_hover_help(const Rect& widget, ImVec2 pointer, ImVec2 size, const Rect& window,
-                      HelpSide first) {
+namespace {
+
+// How far a box reaches into another: the lesser of the two overlaps, 0
+// when they don't meet.
+float reach_into(const Rect& a, const Rect& b) {
+  const float across = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const float down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  if (across <= 0 || down <= 0) return 0;
+  return std::min(across, down);
+}
+
+}  // namespace
+
+Rect place_hover_help(const Rect& widget, ImVec2 pointer, ImVec2 size, const Rect& frame,
+                      HelpSide first, std::span<const Rect> others) {
   constexpr float gap = 4;
   constexpr float tall = 64;  // a widget taller than this keeps its help by the pointer
   const bool by_pointer = widget.height() > tall;
@@ -183,19 +288,100 @@ Rect place_hover_help(const Rect& widget, ImVec2 pointer, ImVec2 size, const Rec
   const float under = by_pointer ? pointer.y + 24 : widget.bottom;
   const float below = under + gap;
   const float above = over - gap - size.y;
-  const float lowest = window.bottom - hover_help_margin - size.y;
-  const float highest = window.top + hover_help_margin;
+  const float lowest = frame.bottom - hover_help_margin - size.y;
+  const float highest = frame.top + hover_help_margin;
+  const float leftmost = frame.left + hover_help_margin;
+  const float rightmost = frame.right - hover_help_margin - size.x;
+  const auto left_at = [&](float x) { return std::max(leftmost, std::min(x, rightmost)); };
+  const auto box_at = [&](float left, float top) {
+    return Rect{left, top, left + size.x, top + size.y};
+  };
   const bool fits_below = below <= lowest;
   const bool fits_above = above >= highest;
-  float top = 0;
+  // Where it went before any other widget was known to it.
+  float plain_top = 0;
   if (first == HelpSide::above) {
-    top = fits_above ? above : fits_below ? below : highest;
+    plain_top = fits_above ? above : fits_below ? below : highest;
   } else {
-    top = fits_below ? below : fits_above ? above : std::max(highest, lowest);
+    plain_top = fits_below ? below : fits_above ? above : std::max(highest, lowest);
   }
-  const float rightmost = window.right - hover_help_margin - size.x;
-  const float left = std::max(window.left + hover_help_margin, std::min(pointer.x, rightmost));
-  return {left, top, left + size.x, top + size.y};
+  const Rect plain = box_at(left_at(pointer.x), plain_top);
+  if (others.empty() || by_pointer) return plain;
+
+  // The widget's row: its own height and that of every other widget
+  // beside it (none taller than a row), grown until nothing more stands
+  // across its edges (a field's label and the hint under it, the field).
+  Rect row = widget;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Rect& o : others) {
+      if (o.height() <= tall && o.top < row.bottom - 1 && o.bottom > row.top + 1 &&
+          (o.top < row.top || o.bottom > row.bottom)) {
+        row.top = std::min(row.top, o.top);
+        row.bottom = std::max(row.bottom, o.bottom);
+        grew = true;
+      }
+    }
+  }
+  const auto in_row = [&](const Rect& o) { return o.top >= row.top && o.bottom <= row.bottom; };
+
+  // The spots tried, in order of preference. Over its own row the help
+  // may hide that row's words: they are the widget's own.
+  struct Spot {
+    float top = 0;
+    bool own_row = false;
+  };
+  std::vector<Spot> tops;
+  const float row_below = row.bottom + gap;
+  const float row_above = row.top - gap - size.y;
+  const auto side = [&](HelpSide s) {
+    if (s == HelpSide::below && row_below <= lowest) tops.push_back({row_below});
+    if (s == HelpSide::above && row_above >= highest) tops.push_back({row_above});
+  };
+  side(first);
+  side(first == HelpSide::below ? HelpSide::above : HelpSide::below);
+  const float own_row =
+      std::clamp((row.top + row.bottom - size.y) / 2, highest, std::max(highest, lowest));
+  tops.push_back({own_row, true});
+  // The gaps nearest the row: just under or over another widget's words.
+  std::vector<std::pair<float, float>> farther;  // distance, top
+  for (const Rect& o : others) {
+    const float after = o.bottom + gap;
+    if (o.bottom > row.bottom && after <= lowest) farther.emplace_back(after - row.bottom, after);
+    const float before = o.top - gap - size.y;
+    if (o.top < row.top && before >= highest)
+      farther.emplace_back(row.top - (before + size.y), before);
+  }
+  std::sort(farther.begin(), farther.end());
+  for (const auto& [distance, top] : farther) tops.push_back({top});
+
+  // Near the widget first, at every spot in turn; the frame's edges after.
+  const float near[] = {left_at(pointer.x), left_at(widget.left), left_at(widget.right + gap),
+                        left_at(widget.left - gap - size.x)};
+  const float edges[] = {leftmost, rightmost};
+  std::optional<Rect> best;
+  float best_reach = FLT_MAX;
+  const auto clear_at = [&](const Spot& spot, float left) {
+    const Rect box = box_at(left, spot.top);
+    float reach = 0;
+    for (const Rect& o : others) {
+      if (!(spot.own_row && in_row(o))) reach = std::max(reach, reach_into(box, o));
+    }
+    if (reach < best_reach) {
+      best_reach = reach;
+      best = box;
+    }
+    return reach <= 0;
+  };
+  const std::span<const float> rounds[] = {near, edges};
+  for (const std::span<const float> lefts : rounds) {
+    for (const Spot& spot : tops) {
+      for (const float left : lefts) {
+        if (clear_at(spot, left)) return *best;
+      }
+    }
+  }
+  return best.value_or(plain);
 }
 
 Response with_hover_help_and_key(FrameContext& ctx, const Response& r, std::string_view help,

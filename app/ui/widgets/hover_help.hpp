@@ -3,8 +3,10 @@
 // pointer has rested on a widget for 0.5 s (a per-id timer in the frame's
 // memory), at most 360 px wide (less in a window too narrow for that and
 // its margins) with its words 8 px in from its edges, in
-// the small text style, also over a disabled widget. A help line ending with a bracketed shortcut
-// never wraps between its last word and the bracket.
+// the small text style, also over a disabled widget. Help beside its
+// widget stays inside the panel or window the widget is drawn in and off
+// the words of the other widgets there, as they stood in the last frame. A help line ending with a
+// bracketed shortcut never wraps between its last word and the bracket.
 //
 // Outside text is drawn as typed: through TextUnformatted, never as a
 // format string.
@@ -14,6 +16,7 @@
 #include <imgui.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,15 +60,21 @@ Response with_hover_help_and_key(FrameContext& ctx, const Response& r, std::stri
 // widget, or over it where what is under the widget must stay in view (a
 // field's message).
 enum class HelpSide : std::uint8_t { below, above };
-// How far the help keeps from the window's edges.
+// How far the help keeps from its frame's edges.
 inline constexpr float hover_help_margin = 8;
-// Where help of that size goes for a widget and the pointer on it: from
-// the pointer's x, under the widget's row (over it for `above`), so that
-// it hides nothing beside the widget; by the pointer for a widget taller
-// than 64. It takes the other side where the first has no room, and stays
-// inside the window, `hover_help_margin` from its edges.
-Rect place_hover_help(const Rect& widget, ImVec2 pointer, ImVec2 size, const Rect& window,
-                      HelpSide first);
+// Where help of that size goes for a widget and the pointer on it, inside
+// `frame` (the panel or window the widget is drawn in), `hover_help_margin`
+// from its edges, clear of `others` (the boxes of the words of the other
+// widgets there). Its row is its own height grown by that of the
+// widgets beside it (a field's label, the hint under the label). The
+// first spot clear of them all, in this order: under the row (over it for
+// `above`), the other side, over its own row (whose words it may hide),
+// then the gaps nearest the row; each from the pointer's x or by the
+// widget's edges first, then against the frame's edges. Where none is
+// clear it takes the spot that reaches least into any of them.
+// A widget taller than 64 keeps its help by the pointer.
+Rect place_hover_help(const Rect& widget, ImVec2 pointer, ImVec2 size, const Rect& frame,
+                      HelpSide first, std::span<const Rect> others = {});
 // with_hover_help with the help over the widget: for a field whose message
 // shows under it.
 Response with_hover_help_above(FrameContext& ctx, const Response& r, std::string_view help,

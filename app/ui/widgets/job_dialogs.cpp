@@ -155,9 +155,14 @@ void jobs_folder_question_buttons(FrameContext& ctx, const DialogLook& dl,
   }
 }
 
-std::string give_up_move_text(std::string_view to, std::string_view from) {
+std::string give_up_move_text(std::string_view to, std::string_view from,
+                              std::optional<std::size_t> jobs_on_to) {
+  const std::string there = !jobs_on_to || *jobs_on_to == 0 ? "any"
+                            : *jobs_on_to == 1              ? "the 1 job"
+                                               : "the " + std::to_string(*jobs_on_to) + " jobs";
   return "Give up the move to " + std::string(to) + "? The jobs still in " + std::string(from) +
-         " stay listed; any already on " + std::string(to) + " stay there.";
+         " stay listed; " + there + " already on " + std::string(to) +
+         (jobs_on_to == 1u ? " stays there." : " stay there.");
 }
 
 void give_up_move_body(FrameContext& ctx, const DialogLook& dl, std::string_view question,

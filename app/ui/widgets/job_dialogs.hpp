@@ -90,8 +90,11 @@ void jobs_folder_question_buttons(FrameContext& ctx, const DialogLook& dl,
                                   JobsFolderAnswer& answer);
 
 // "Give up the move to <to>? The jobs still in <from> stay listed; any
-// already on <to> stay there." with "Give up the move" and "Cancel".
-std::string give_up_move_text(std::string_view to, std::string_view from);
+// already on <to> stay there." with "Give up the move" and "Cancel"; when
+// it is known how many jobs are on <to>, "the <n> jobs already on <to>
+// stay there." ("the 1 job already on <to> stays there." for one).
+std::string give_up_move_text(std::string_view to, std::string_view from,
+                              std::optional<std::size_t> jobs_on_to = std::nullopt);
 void give_up_move_body(FrameContext& ctx, const DialogLook& dl, std::string_view question,
                        GiveUpMoveAnswer& answer);
 

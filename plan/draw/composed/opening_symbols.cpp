@@ -6,7 +6,9 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
+#include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/scale.hpp"
+#include "plan/draw/composed/note_spots.hpp"
 #include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {
@@ -181,7 +183,8 @@ void window_symbol_items(const PlacedSpan& window, std::size_t number, units::Le
 
 std::optional<PlanBox> opening_symbol_items(const PlanDoor& door, units::Length thickness,
                                             const DrawContext& ctx,
-                                            const std::optional<LabelArea>& area, DrawList& list) {
+                                            const std::optional<LabelArea>& area, DrawList& list,
+                                            const NoteKeepOff* keep) {
   if (!door.span) return std::nullopt;
   std::optional<Doorwall> doorwall;
   if (door.kind == job::DoorKind::doorwall) doorwall = doorwall_items(door, thickness, ctx, list);
@@ -209,7 +212,18 @@ std::optional<PlanBox> opening_symbol_items(const PlanDoor& door, units::Length 
   const units::Length q = base::saturating_add(doorwall ? doorwall->reach : thickness, r4);
   PlanPoint centre = point_moved(
       m, out, base::saturating_add(base::saturating_add(q, base::saturating_mul(2, r4)), e));
-  if (area) {
+  const units::Length leader_offset = doorwall ? doorwall->reach : thickness;
+  std::optional<MovedNote> moved;
+  if (keep && lies_on_flight(*keep, box_around(centre, hw, hh))) {
+    const NoteSpotSearch search{
+        centre,    hw,  hh,
+        d,         out, {point_moved(a, out, leader_offset), point_moved(b, out, leader_offset)},
+        thickness, r4};
+    moved = moved_note_spot(search, *keep, occupied_boxes(list), area);
+  }
+  if (moved) {
+    centre = moved->centre;
+  } else if (area) {
     const std::optional<PlanPoint> placed = place_label_box(*area, centre, hw, hh, d);
     if (!placed) return std::nullopt;
     centre = *placed;
@@ -227,8 +241,12 @@ std::optional<PlanBox> opening_symbol_items(const PlanDoor& door, units::Length 
   list.push_back(LineItem{rt, rb, class_door_box_edge, 0});
   list.push_back(LineItem{rb, lb, class_door_box_edge, 0});
   list.push_back(LineItem{lb, lt, class_door_box_edge, 0});
-  const PlanPoint leader_start = point_moved(m, out, doorwall ? doorwall->reach : thickness);
-  list.push_back(LineItem{leader_start, point_moved(centre, n, e), class_door_box_edge, 0});
+  if (moved) {
+    list.push_back(LineItem{moved->leader.a, moved->leader.b, class_door_box_edge, 0});
+  } else {
+    list.push_back(LineItem{point_moved(m, out, leader_offset), point_moved(centre, n, e),
+                            class_door_box_edge, 0});
+  }
   units::Length y = base::saturating_add(top, r4);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     LabelItem label =
@@ -245,6 +263,8 @@ std::optional<PlanBox> opening_symbol_items(const PlanDoor& door, units::Length 
 }
 
 std::vector<PlanBox> opening_label_boxes(const Plan& plan, const DrawContext& context) {
+  const NoteKeepOff keep =
+      note_keep_off(plan, plan.wall_thickness, scale_round_up(context.num, context.den, 4));
   DrawList scratch;
   std::size_t number = 0;
   for (const PlanGroup& group : plan.groups) {
@@ -257,7 +277,7 @@ std::vector<PlanBox> opening_label_boxes(const Plan& plan, const DrawContext& co
   for (const PlanGroup& group : plan.groups) {
     for (const PlanRoom& room : group.rooms) {
       for (const PlanDoor& door : room.doors) {
-        opening_symbol_items(door, plan.wall_thickness, context, std::nullopt, scratch);
+        opening_symbol_items(door, plan.wall_thickness, context, std::nullopt, scratch, &keep);
       }
     }
   }

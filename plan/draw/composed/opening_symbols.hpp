@@ -19,6 +19,7 @@
 #include "geom/point.hpp"
 #include "plan/draw/basics/draw_item.hpp"
 #include "plan/draw/basics/painter.hpp"
+#include "plan/draw/composed/note_spots.hpp"
 #include "plan/draw/composed/plan_drawing.hpp"
 #include "plan/draw/figures/opening_labels.hpp"
 #include "plan/model/door.hpp"
@@ -59,17 +60,21 @@ void window_symbol_items(const PlacedSpan& window, std::size_t number, units::Le
 // A placed doorwall's panels, width line, ticks and label, then for an
 // exterior door its threshold line and boxed note. Gives the note's box
 // (left, top, right, bottom), or nothing: no threshold, not placed, or no
-// room for the note in the area (the threshold line stays).
+// room for the note in the area (the threshold line stays). With `keep`, a
+// note that would lie on a flight is moved off it (moved_note_spot), clear
+// of the labels on the list, its leader from the door's outside face.
 std::optional<geom::PlanBox> opening_symbol_items(const PlanDoor& door, units::Length thickness,
                                                   const DrawContext& context,
                                                   const std::optional<LabelArea>& area,
-                                                  DrawList& list);
+                                                  DrawList& list,
+                                                  const NoteKeepOff* keep = nullptr);
 
 // The boxes the window, doorwall and door labels of the whole plan take,
 // drawn into a scratch list at the plan's own wall thickness: every
-// window in plan order (numbered from 0), then every door with nothing to
-// keep off, so each note stands where it first would; the boxes are
-// occupied_boxes of that list, in its order. The view fit reads them.
+// window in plan order (numbered from 0), then every door with no area to
+// keep inside, so each note stands where it first would, off the flights;
+// the boxes are occupied_boxes of that list, in its order. The view fit
+// reads them.
 std::vector<geom::PlanBox> opening_label_boxes(const Plan& plan, const DrawContext& context);
 
 }  // namespace composed

@@ -14,6 +14,7 @@
 #include "plan/draw/composed/furniture_drawing.hpp"
 #include "plan/draw/composed/mark_layout.hpp"
 #include "plan/draw/composed/mark_painting.hpp"
+#include "plan/draw/composed/note_spots.hpp"
 #include "plan/draw/composed/opening_symbols.hpp"
 #include "plan/draw/composed/wall_label_search.hpp"
 #include "plan/draw/figures/edge_lines.hpp"
@@ -131,11 +132,12 @@ struct Renderer {
     }
     std::optional<LabelArea> area;
     if (bounds) area = LabelArea{{}, bounds->min_x, bounds->min_y, bounds->max_x, bounds->max_y};
+    const NoteKeepOff keep = note_keep_off(plan, width, s(4));
     for (const PlanGroup& group : plan.groups) {
       for (const PlanRoom& room : group.rooms) {
         for (const PlanDoor& door : room.doors) {
           if (const std::optional<PlanBox> box =
-                  opening_symbol_items(door, width, context, area, list)) {
+                  opening_symbol_items(door, width, context, area, list, &keep)) {
             if (area) area->boxes.push_back(*box);
           }
         }

@@ -85,15 +85,25 @@ class Search {
         if (!first_passing(pushes, margin)) first_passing(pushes, 0);
       }
     }
-    // Stage 3: off the lengths close by.
+    // Stage 3: off the lengths close by, a nudge or, failing that, a slide
+    // along the wall. Two lengths closer than the nudge read as one number
+    // ("3'03'0"): a length that finds no spot that far off the others is
+    // left out, as one that fits nowhere.
     if (s_.nudge > 0 && clear(cur) && text_free(cur, 0) && !text_free(cur, s_.nudge)) {
       const PlanPoint from = cur;
-      for (const PlanPoint& p : slide_spot_pairs(from, along_, s_.nudge, 1, 4)) {
-        if (clear(p) && text_free(p, s_.nudge) && pieces_ok(p, from) && earlier_free(p, 0)) {
-          cur = p;
-          break;
+      const auto off_lengths = [&](const std::vector<PlanPoint>& spots) {
+        for (const PlanPoint& p : spots) {
+          if (clear(p) && text_free(p, s_.nudge) && pieces_ok(p, from) && earlier_free(p, 0)) {
+            cur = p;
+            return true;
+          }
         }
+        return false;
+      };
+      if (!off_lengths(slide_spot_pairs(from, along_, s_.nudge, 1, 4))) {
+        off_lengths(slide_spots(from));
       }
+      return {cur, clear(cur) && text_free(cur, s_.nudge)};
     }
     return {cur, clear(cur) && text_free(cur, 0)};
   }

@@ -1,10 +1,12 @@
 #pragma once
 // Where a wall's length label goes inside its room: pushed off the wall
 // pieces, slid along the wall (or pushed out in half-steps and slid), or
-// nudged off the other lengths close by, keeping inside the room's floor,
-// off its open-floor runs, off the labels already drawn and off the first
-// spots of the labels of the walls before it (and, by a small clearance,
-// off the lines it is asked to keep off); or nowhere.
+// nudged or slid off the other lengths close by, keeping inside the room's
+// floor, off its open-floor runs, off the labels already drawn and off the
+// first spots of the labels of the walls before it (and, by a small
+// clearance, off the lines it is asked to keep off); or nowhere. With a
+// nudge, a length that stays closer than it to another length is nowhere:
+// two such read as one number.
 //
 // Pure: reads what it is lent, allocates only its spot lists, and keeps
 // nothing. The same search serves every painter; only the measuring of the

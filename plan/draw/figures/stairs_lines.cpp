@@ -134,9 +134,26 @@ std::optional<SlidArrow> slide_arrow_end(const StairLine& shaft, units::Length s
   return std::nullopt;
 }
 
+void add_stairs_arrow(const StairArrow& arrow, DrawScale scale, std::span<const PlanBox> boxes,
+                      DrawList& out) {
+  const units::Length step = std::max<units::Length>(1, scale_round_up(scale.num, scale.den, 1));
+  for (const std::int64_t quarters : {4, 3, 2}) {
+    const StairLine first = shortened(arrow.first_barb, quarters);
+    const StairLine second = shortened(arrow.second_barb, quarters);
+    const units::Length reach = std::max(stroke_reach(first), stroke_reach(second));
+    const std::optional<SlidArrow> slid =
+        slide_arrow_end(arrow.shaft, step, reach, first, second, boxes);
+    if (!slid) continue;
+    add_cut(arrow.shaft.from, slid->end, boxes, class_stairs_arrow, out);
+    out.push_back(LineItem{slid->first.from, slid->first.to, class_stairs_arrow, 0});
+    out.push_back(LineItem{slid->second.from, slid->second.to, class_stairs_arrow, 0});
+    return;
+  }
+  add_cut(arrow.shaft.from, arrow.shaft.to, boxes, class_stairs_arrow, out);
+}
+
 void add_stairs_lines(const Plan& plan, DrawScale scale, DrawList& list) {
   const units::Length gap = scale_round_up(scale.num, scale.den, 3);
-  const units::Length step = std::max<units::Length>(1, scale_round_up(scale.num, scale.den, 1));
   DrawList out;
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
     for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
@@ -146,22 +163,7 @@ void add_stairs_lines(const Plan& plan, DrawScale scale, DrawList& list) {
       for (const StairLine& tread : room.stairs->step_lines) {
         add_cut(tread.from, tread.to, boxes, class_tread, out);
       }
-      const StairArrow& arrow = room.stairs->arrow;
-      bool headed = false;
-      for (const std::int64_t quarters : {4, 3, 2}) {
-        const StairLine first = shortened(arrow.first_barb, quarters);
-        const StairLine second = shortened(arrow.second_barb, quarters);
-        const units::Length reach = std::max(stroke_reach(first), stroke_reach(second));
-        const std::optional<SlidArrow> slid =
-            slide_arrow_end(arrow.shaft, step, reach, first, second, boxes);
-        if (!slid) continue;
-        add_cut(arrow.shaft.from, slid->end, boxes, class_stairs_arrow, out);
-        out.push_back(LineItem{slid->first.from, slid->first.to, class_stairs_arrow, 0});
-        out.push_back(LineItem{slid->second.from, slid->second.to, class_stairs_arrow, 0});
-        headed = true;
-        break;
-      }
-      if (!headed) add_cut(arrow.shaft.from, arrow.shaft.to, boxes, class_stairs_arrow, out);
+      add_stairs_arrow(room.stairs->arrow, scale, boxes, out);
     }
   }
   for (PlanDrawItem& item : out) list.push_back(std::move(item));

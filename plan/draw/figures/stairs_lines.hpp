@@ -50,6 +50,13 @@ std::optional<SlidArrow> slide_arrow_end(const StairLine& shaft, units::Length s
                                          const StairLine& second,
                                          std::span<const geom::PlanBox> boxes);
 
+// The arrow down one flight (class 10 lines appended to `out`): its end
+// slid back along the shaft until both head strokes, at full,
+// three-quarter or half length, cross no box, and the shaft cut round the
+// boxes; the whole shaft cut, without a head, when no length fits.
+void add_stairs_arrow(const StairArrow& arrow, DrawScale scale,
+                      std::span<const geom::PlanBox> boxes, DrawList& out);
+
 void add_stairs_lines(const Plan& plan, DrawScale scale, DrawList& list);
 
 }  // namespace figures

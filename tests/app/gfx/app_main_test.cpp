@@ -242,6 +242,26 @@ TEST_F(AppMain, ProbeOneBecomesTheCheckWindowAlone) {
   EXPECT_FALSE(window.has_value());
 }
 
+TEST_F(AppMain, AStartNamesTheTestSwitchesSetFirst) {
+  env.values["PLYFOLD_TEST_HOLD_MOVE"] = (tmp / "gate").string();
+  env.values["PLYFOLD_TEST_NODES"] = (tmp / "nodes.txt").string();
+  const std::string line = "Test switches set: PLYFOLD_TEST_NODES=" + (tmp / "nodes.txt").string() +
+                           ", PLYFOLD_TEST_HOLD_MOVE=" + (tmp / "gate").string() +
+                           " (no such file: a move of the jobs folder waits for it)";
+  EXPECT_EQ(run({}), 5);
+  EXPECT_EQ(errors, std::vector<std::string>{line});
+  // Before the start's own refusals, which come after it.
+  errors.clear();
+  EXPECT_EQ(run({"a.json", "b.json"}), 2);
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        line, "usage: lathwork [--renderer dx12|opengl|warp|auto] [<job.json>]"}));
+  // The graphics check's window, which a start runs as its child, leaves
+  // the line to that start.
+  errors.clear();
+  EXPECT_EQ(run({"--probe-one", "opengl"}), 7);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(AppMain, EarlierTriesThatDontReadCountAsNone) {
   os::testing::put_file_making_folders(graphics_txt(), "dx12\n");
   env.values["PLYFOLD_TRIED"] = "[{\"renderer\":\"dx12\"";

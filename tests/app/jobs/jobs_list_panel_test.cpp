@@ -124,6 +124,53 @@ TEST_F(JobsList, TheDropHintAndTheNoMatchLineLineUpWithTheRowsNames) {
   EXPECT_FLOAT_EQ(hint->rect.left, origin.x + job_column_x);
 }
 
+// The jobs folder's sentences over the list keep the rows' margins: they
+// start where the rows' names do and wrap before the last column's edge,
+// in a wide list and a narrow one, with jobs listed or none.
+TEST_F(JobsList, TheFoldersSentencesKeepTheListsMargins) {
+  const std::string moved =
+      "Another window of Plyfold Pro moved the jobs to /mnt/nas01/estimating/2026-archive/"
+      "customers/plyfold-jobs-folder-kept-for-the-whole-shop.";
+  const std::string cant =
+      "The last move of the jobs folder didn't finish, and it can't go on now: /mnt/shop/new "
+      "can't be reached. /mnt/shop/jobs holds 4 jobs.";
+  const std::string left =
+      "The jobs a move left in /mnt/shop/old-jobs-folder-from-the-first-computer aren't listed "
+      "while that folder can't be reached.";
+  struct Case {
+    std::string_view name;
+    std::string text;
+    bool unreachable;
+    float width;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"moved, wide", moved, false, 1200, true},
+      {"moved, narrow", moved, false, 420, true},
+      {"can't go on, narrow", cant, false, 420, true},
+      {"left away, narrow, no jobs", left, true, 420, false},
+  };
+  const auto all = jobs;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    jobs = c.listed ? all : std::vector<store::JobListEntry>{};
+    message = c.text;
+    unreachable = c.unreachable;
+    width = c.width;
+    draw();
+    const ui::AccessNode* said = node(AccessRole::label, c.text);
+    ASSERT_NE(said, nullptr);
+    EXPECT_FLOAT_EQ(said->rect.left, origin.x + job_column_x) << "where the rows' names start";
+    EXPECT_LE(said->rect.right, origin.x + c.width - carpet_from_right + 0.5f);
+    if (c.width < 500) {
+      EXPECT_GT(said->rect.height(), 40.0f) << "wrapped";
+    }
+    if (const ui::AccessNode* change = node(AccessRole::button, "Change folder...")) {
+      EXPECT_FLOAT_EQ(change->rect.left, origin.x + job_column_x);
+    }
+  }
+}
+
 // Each legend mark stands clear of its name: the name's first glyph starts
 // at least 4 points after the mark ends.
 TEST_F(JobsList, TheLegendsMarksStandClearOfTheirNames) {

@@ -7,12 +7,14 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/library/library_saving.hpp"
 #include "app/library/library_windows.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/shop/products_file.hpp"
+#include "app/ui/core/hover_walk.hpp"
 #include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::library {
@@ -71,6 +73,49 @@ class Form : public ::testing::Test {
   LibraryPage page;
   std::vector<AccessNode> log;
 };
+
+// Every hover help of the product form, a carpet's and a hard surface's,
+// in a wide window and a small one, stays inside the form's panel and off
+// the other rows' words (Waste %'s keeps "Pieces per carton" in view).
+TEST_F(Form, EveryHoverHelpStaysInTheFormOffTheOtherRowsWords) {
+  job::Product oak;
+  oak.name = "Oak";
+  oak.kind = job::ProductKind::boxed;
+  oak.plank_width = "7 1/2\"";
+  oak.plank_length = "48\"";
+  const job::Product berber = products[0];
+  struct Case {
+    std::string_view name;
+    job::Product product;
+    float width, height;
+  };
+  const Case cases[] = {{"a carpet", berber, 1500, 920},
+                        {"a hard surface", oak, 1500, 920},
+                        {"a hard surface, small", oak, 1024, 768}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    products = {c.product};
+    page.tab = c.product.kind.value_or(job::ProductKind::roll);
+    ui.screen = {0, 0, c.width, c.height};
+    const auto body = [&](FrameContext& ctx) {
+      LibraryActionSlot slot;
+      library_page_windows(ctx, RowLook{ui.look, ui.theme(), ui.colors()}, shop(), ctx.screen,
+                           library_form_body, slot);
+    };
+    for (int i = 0; i < 3; ++i) draw();
+    const AccessNode* form = node(AccessRole::group, "library form");
+    ASSERT_NE(form, nullptr);
+    const ui::Rect panel = form->rect;
+    const ui::test::HoverWalk walk = ui::test::walk_hover_helps(
+        ui, body, [&](const AccessNode&) { return panel; },
+        [&](const AccessNode& n) {
+          return n.rect.left >= panel.left && n.rect.right <= panel.right &&
+                 n.rect.top >= panel.top && n.rect.bottom <= panel.bottom;
+        });
+    EXPECT_GE(walk.helps, 5);
+    EXPECT_TRUE(walk.faults.empty()) << ui::test::fault_lines(walk);
+  }
+}
 
 TEST_F(Form, APadChoiceIsSavedAtOnce) {
   for (int i = 0; i < 3; ++i) draw();

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/core/draw_list_reader.hpp"
 #include "app/ui/core/ui_harness.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/cards.hpp"
 
 namespace plyfold::app::library {
 namespace {
@@ -186,6 +189,60 @@ TEST(JobProductCard, TheChangeButtonNamesTheRoomsOnIt) {
   card.values.counts = {{}, {2, 1}};
   card.frame();
   EXPECT_NE(card.button("Change for all 2 rooms, 1 flight..."), nullptr);
+}
+
+// "Change for the room and the flight..." keeps inside its card at every
+// width a panel gives it: where it is wider than the card's line it wraps
+// there, the button growing down, its words inside the card's margin.
+TEST(JobProductCard, ALongChangeLabelWrapsInsideTheCard) {
+  struct Case {
+    plan::RoomsAndFlights on;
+    std::string_view label;
+  };
+  const Case cases[] = {{{1, 1}, "Change for the room and the flight..."},
+                        {{4, 0}, "Change for all 4 rooms..."}};
+  for (const auto& [on, label] : cases) {
+    for (const float width : {190.0f, 230.0f, 260.0f, 300.0f, 420.0f}) {
+      SCOPED_TRACE(std::string(label) + " in " + std::to_string(width));
+      ui::test::UiHarness ui;
+      ProductCardValues values = card_of(boxed_product("Oak"), 1);
+      values.counts = {{}, on};
+      ProductCardSlots slots;
+      ui::Rect card;
+      ui.frame([&](ui::FrameContext& ctx) {
+        ImGui::SetCursorScreenPos({20, 20});
+        ImGui::BeginChild("panel", {width, 600});
+        card = ui::card_frame(ui.theme(), ui.colors().subtle, {}, [&] {
+          job_product_card_with_swatch(ctx, ui.look, ui.theme(), ui.colors(), values, slots);
+        });
+        ImGui::EndChild();
+      });
+      const AccessNode* change = ui.ctx.find_node(AccessRole::button, label);
+      ASSERT_NE(change, nullptr);
+      const float inside = card.right - ui::card_margin(0);
+      EXPECT_LE(change->rect.right, inside + 0.5f);
+      EXPECT_GE(change->rect.left, card.left);
+      EXPECT_LE(change->rect.bottom, card.bottom);
+      int letters = 0;
+      for (const ui::test::DrawnGlyph& g : ui::test::drawn_glyphs()) {
+        // The button's letters, and any past them on its line (Edit may
+        // stand before it).
+        const float mid = (g.box.top + g.box.bottom) / 2;
+        if (mid < change->rect.top || mid > change->rect.bottom) continue;
+        if ((g.box.left + g.box.right) / 2 < change->rect.left) continue;
+        ++letters;
+        EXPECT_LE(g.box.right, inside + 0.5f) << "a letter of the button past the card's margin";
+      }
+      EXPECT_GE(letters, 20) << "every letter of the label is drawn";
+      // Where it fits a line of the card it takes one: under Edit rather
+      // than wrapped beside it.
+      const AccessNode* edit = ui.ctx.find_node(AccessRole::button, "Edit product");
+      ASSERT_NE(edit, nullptr);
+      if (ui::button_width(ui.look, label) <= inside - card.left - ui::card_margin(0)) {
+        EXPECT_FLOAT_EQ(change->rect.height(), edit->rect.height()) << "one line";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/ui/core/hover_walk.hpp"
 #include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::settings {
@@ -159,6 +160,43 @@ TEST_F(Guide, TheButtonsSkipAndGoOn) {
     return getting_started_window(step, state, ctx, ui.look, ui.theme(), false);
   });
   EXPECT_EQ(out, GuideOutcome::skipped);
+}
+
+// Every hover help of the guide, on its first step, a middle one and the
+// last with a sample to open, in a wide window and a small one: inside the
+// guide's border and off every other button's and sentence's words.
+TEST_F(Guide, EveryHoverHelpStaysInsideTheGuideOffTheOtherWords) {
+  struct Case {
+    std::uint8_t step;
+    bool sample;
+    float width, height;
+  };
+  const Case cases[] = {
+      {0, false, 1920, 1080}, {3, false, 1024, 768}, {8, true, 1920, 1080}, {8, true, 1024, 768}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.step) + " at " + std::to_string(c.width));
+    ui.screen = {0, 0, c.width, c.height};
+    const auto draw = [&](ui::FrameContext& ctx) {
+      const std::uint8_t kept = step;
+      getting_started_window(step, state, ctx, ui.look, ui.theme(), c.sample);
+      step = kept;  // a key the walk never presses leaves the step alone
+    };
+    step = c.step;
+    frame(c.sample);
+    const auto guide = [&](const ui::AccessNode&) {
+      const ui::AccessNode* g = find("getting-started");
+      return g ? g->rect : ui::Rect{};
+    };
+    const ui::test::HoverWalk walk =
+        ui::test::walk_hover_helps(ui, draw, guide, [&](const ui::AccessNode& n) {
+          const ui::Rect inside = guide(n);
+          return n.role != ui::AccessRole::group && n.rect.left >= inside.left &&
+                 n.rect.right <= inside.right && n.rect.top >= inside.top &&
+                 n.rect.bottom <= inside.bottom;
+        });
+    EXPECT_GE(walk.helps, 3) << "Skip, Back and the main button have help";
+    EXPECT_TRUE(walk.faults.empty()) << ui::test::fault_lines(walk);
+  }
 }
 
 }  // namespace

@@ -101,5 +101,63 @@ TEST(FolderChecks, OneFolderReachedByASecondMountIsOneFolder) {
   }
 }
 
+// Folders compared as folders: by their components with "." and ".." and
+// a trailing "/" taken out, else by their full forms.
+TEST(FolderChecks, TwoPathsNameOneFolderByTheirComponentsOrTheirFullForms) {
+  const TempFolder t;
+  const std::filesystem::path jobs = t.path() / "jobs";
+  std::filesystem::create_directories(jobs / "2025");
+  std::filesystem::create_directory_symlink(jobs, t.path() / "road");
+  struct Case {
+    std::filesystem::path other;
+    bool same;
+  };
+  const Case cases[] = {
+      {jobs, true},
+      {jobs.native() + "/", true},
+      {jobs / "2025" / "..", true},
+      {t.path() / "x" / ".." / "jobs" / ".", true},
+      {t.path() / "road", true},
+      {t.path() / "road" / "", true},
+      {jobs / "2025", false},
+      {t.path() / "jobs2", false},
+      {t.path(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.other.native());
+    EXPECT_EQ(same_folder(jobs, c.other), c.same);
+    EXPECT_EQ(same_folder(c.other, jobs), c.same);
+  }
+}
+
+// A job's path under a folder that moved, however the folder is written:
+// one mapping for the open job, the kept one and a window that follows.
+TEST(FolderChecks, AJobsPathBelowAMovedFolderFollowsItThere) {
+  const TempFolder t;
+  const std::filesystem::path old = t.path() / "jobs";
+  std::filesystem::create_directories(old / "2025");
+  std::filesystem::create_directory_symlink(old, t.path() / "road");
+  const std::filesystem::path now = t.path() / "new";
+  struct Case {
+    std::filesystem::path file;
+    std::filesystem::path old;
+    std::optional<std::filesystem::path> moved;
+  };
+  const Case cases[] = {
+      {old / "a.json", old, now / "a.json"},
+      {old / "2025" / "b.json", old.native() + "/", now / "2025" / "b.json"},
+      {old / "." / "2025" / "b.json", old, now / "2025" / "b.json"},
+      {t.path() / "road" / "2025" / "b.json", old, now / "2025" / "b.json"},
+      {old / "a.json", t.path() / "road", now / "a.json"},
+      {old, old, std::nullopt},
+      {t.path() / "jobs2" / "a.json", old, std::nullopt},
+      {"", old, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.native() + " below " + c.old.native());
+    EXPECT_EQ(path_after_move(c.file, c.old, now), c.moved);
+  }
+}
+
 }  // namespace
 }  // namespace plyfold::app::shop

@@ -663,6 +663,26 @@ TEST(JobsFolderMove, StaleCopiesOfAKilledMoveAreClearedAndLiveOnesStay) {
   EXPECT_EQ(sorted_names(m.to / "untouched").size(), 4u);
 }
 
+// Killed mid-copy in a year folder, then carried on by a start that was
+// killed in turn once that folder's last job had its new name: the start
+// after that copies nothing into the year folder (its job is there, both
+// copies the same), yet the first one's temporary copy there goes.
+TEST(JobsFolderMove, AKilledCopysTemporaryGoesFromAYearFolderTheCarriedOnMoveOnlyPasses) {
+  Move m;
+  put_file(m.from / "a.json", "a");
+  put_file_making_folders(m.from / "2025" / "b.json", "b");
+  put_file_making_folders(m.to / "2025" / "b.json", "b");
+  const std::string gone = "2147483000";  // beyond any process id the system gives
+  const std::string theirs = "b.json." + gone + ".part";
+  put_file(m.to / "2025" / (".plyfold-" + gone + "-7.part"), "half of b");
+  put_file(m.to / "2025" / theirs, "a user's file");
+  const MoveReport got = m.run(m.other_disk);
+  EXPECT_EQ(jobs_move_report(got), "Your jobs moved to " + m.to.native() + ".");
+  EXPECT_EQ(sorted_names(m.to / "2025"), (std::vector<std::string>{"b.json", theirs}));
+  EXPECT_EQ(file_text(m.to / "2025" / "b.json"), "b");
+  EXPECT_FALSE(fs::exists(m.from));
+}
+
 TEST(JobsFolderMove, TheUsersOwnPartFilesMoveLikeAnyOtherFileAndNoneIsRemoved) {
   const std::vector<std::string> theirs = {"IMG_0001.4242.part", "Lopez floor plan.2.part",
                                            "a.json", "scan.2024.part"};

@@ -1,13 +1,21 @@
 #include "app/shop/move_claim.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "app/os/fork_alone.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/store/files/folders_file.hpp"
 
@@ -176,6 +184,105 @@ TEST(MoveClaim, AMoverNotToldByItsProcessRunsWhileItHoldsTheLock) {
     }
     EXPECT_FALSE(recorded_mover_runs(folders_file, mover, mover_runs));
   }
+}
+
+// What stands at the mover's lock's name keeps it from being taken: a
+// folder, a link (followed nowhere, so nothing is made where it points),
+// something that isn't a file. No claim takes it for a live mover, both
+// say what stands there and what to do, and folders.json is left as it is.
+TEST(MoveClaim, AMoversLockThatCantBeTakenForWhatStandsThereIsSaidAsSuch) {
+  const os::testing::TempFolder temp;
+  const fs::path folders_file = temp.path() / "folders.json";
+  const fs::path lock = temp.path() / "jobs-mover.lock";
+  struct Case {
+    std::string stands;
+    std::function<void()> put;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { fs::create_directory(lock); }},
+      {"a symbolic link", [&] { fs::create_symlink(temp.path() / "gone" / "lock", lock); }},
+      {"a symbolic link", [&] { fs::create_symlink(temp.path() / "target", lock); }},
+      {"something that isn't a file", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stands);
+    fs::remove(lock);
+    c.put();
+    store::FoldersFile f;
+    f.jobs_folder = temp.path() / "jobs";
+    ASSERT_TRUE(store::write_folders_file(folders_file, f));
+    const LockProblem said{"the lock of a jobs folder move can't be taken, as " + c.stands +
+                               " stands at its name (" + lock.native() + ")",
+                           "Take that away (Plyfold Pro makes only a file there)"};
+    EXPECT_FALSE(mover_lock_held(folders_file));
+    const MoveClaimed fresh =
+        claim_new_move(folders_file, temp.path() / "jobs", {temp.path() / "new", {}, this_mover()});
+    EXPECT_EQ(fresh.claim, MoveClaim::lock_unusable);
+    EXPECT_EQ(fresh.lock, said);
+    EXPECT_FALSE(fresh.held);
+    EXPECT_EQ(store::read_folders_file(folders_file).value(), f);
+    record_move(f, {temp.path() / "new", std::nullopt, MoverProcess{2147483000, 1, ""}});
+    ASSERT_TRUE(store::write_folders_file(folders_file, f));
+    const std::string recorded = os::testing::file_text(folders_file);
+    FolderOps ops;
+    const MoveClaimed carried = claim_recorded_move(folders_file, this_mover(), ops, mover_runs);
+    EXPECT_EQ(carried.claim, MoveClaim::lock_unusable);
+    EXPECT_EQ(carried.lock, said);
+    EXPECT_EQ(os::testing::file_text(folders_file), recorded);
+    EXPECT_FALSE(fs::exists(temp.path() / "target"));
+  }
+}
+
+// Two processes change folders.json at once, again and again, each adding
+// folders of its own to a list: every change is made on what the file
+// holds at that instant, so none is lost. The jobs folder, added too, is
+// never kept as a folder of jobs left behind.
+TEST(MoveClaim, ChangesOfFoldersJsonFromTwoProcessesAtOnceAreAllKept) {
+  const os::testing::TempFolder temp;
+  const fs::path folders_file = temp.path() / "data" / "folders.json";
+  const fs::path jobs = temp.path() / "jobs";
+  constexpr int kEach = 15;
+  const auto add = [&](const std::string& who) {
+    bool all = true;
+    for (int i = 0; i < kEach; ++i) {
+      const FoldersChanged changed = change_folders_file(folders_file, [&](store::FoldersFile& f) {
+        f.jobs_folder = jobs;
+        add_jobs_left_in(f, temp.path() / (who + std::to_string(i)));
+        set_jobs_left_in(f, [&] {
+          std::vector<fs::path> left = jobs_left_in(f);
+          left.push_back(jobs);
+          return left;
+        }());
+        return true;
+      });
+      all = all && changed.change == FoldersChange::written;
+    }
+    return all;
+  };
+  const pid_t child = os::testing::fork_alone();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(add("child") ? 0 : 1);
+  const bool mine = add("parent");
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(mine);
+  const store::FoldersFile f = store::read_folders_file(folders_file).value();
+  std::vector<fs::path> left = jobs_left_in(f);
+  EXPECT_EQ(left.size(), 2u * kEach);
+  std::sort(left.begin(), left.end());
+  for (const std::string who : {"child", "parent"}) {
+    for (int i = 0; i < kEach; ++i) {
+      EXPECT_TRUE(
+          std::binary_search(left.begin(), left.end(), temp.path() / (who + std::to_string(i))))
+          << who << i;
+    }
+  }
+  // Named once, as the jobs folder.
+  const std::string text = os::testing::file_text(folders_file);
+  const std::string quoted = "\"" + jobs.native() + "\"";
+  EXPECT_NE(text.find(quoted), std::string::npos);
+  EXPECT_EQ(text.find(quoted), text.rfind(quoted));
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/props/inch_length.hpp"
+#include "app/ui/core/hover_walk.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "plan/model/notes_fixtures.hpp"
 
@@ -44,7 +46,17 @@ class Section : public ::testing::Test {
     plan = plan_of({std::move(room)});
   }
   void draw(ui::FrameContext& ctx) {
-    ImGui::SetCursorScreenPos({100, 40});
+    if (inspector) {
+      // A panel of its own at the window's right edge, as on the job
+      // screen, the plan to its left.
+      ImGui::SetNextWindowPos({inspector->left, inspector->top});
+      ImGui::SetNextWindowSize({inspector->width(), inspector->height()});
+      ImGui::Begin("inspector", nullptr,
+                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                       ImGuiWindowFlags_NoSavedSettings);
+    } else {
+      ImGui::SetCursorScreenPos({100, 40});
+    }
     ImGui::BeginChild("side", {320, 860}, false, ImGuiWindowFlags_NoScrollbar);
     edits.clear();
     heights.reset();
@@ -53,6 +65,7 @@ class Section : public ::testing::Test {
     action = door_properties(ctx, ui.look, ui.theme(), ui.colors(), ui::id("door area"), in,
                              {edits, heights});
     ImGui::EndChild();
+    if (inspector) ImGui::End();
   }
   void frame() {
     ui.frame([&](ui::FrameContext& ctx) { draw(ctx); });
@@ -85,6 +98,7 @@ class Section : public ::testing::Test {
   }
 
   ui::test::UiHarness ui;
+  std::optional<ui::Rect> inspector;  // the section in a panel of its own
   plan::Plan plan;
   canvas::DoorAt at{0, 0, 0};
   std::optional<screen::TypedDoorValue> typing;
@@ -168,6 +182,26 @@ TEST_F(Section, ADoorWithNoPlaceOnItsWallHasNoFromCorner) {
   EXPECT_NE(node(AccessRole::label, "From corner: ?"), nullptr);
   EXPECT_EQ(node(AccessRole::button, "From corner: ?"), nullptr);
   EXPECT_NE(node(AccessRole::label, "Spot on wall: Not measured: no room on its wall"), nullptr);
+}
+
+// Every hover help of the door's section, a measured door's and one put
+// there by you, stays inside its panel (never over the plan beside it)
+// and off the other rows' words: This side's keeps Other side's in view,
+// Spot on wall's the Room and Delete door buttons.
+TEST_F(Section, EveryHoverHelpStaysInThePanelOffTheOtherRowsWords) {
+  ui.own_window = false;
+  ui.screen = {0, 0, 1500, 920};
+  inspector = ui::Rect{1500 - 328, 40, 1500, 912};
+  for (const bool yours : {false, true}) {
+    SCOPED_TRACE(yours ? "yours" : "measured");
+    set_door(door_on_wall(false, yours));
+    const ui::test::HoverWalk walk = ui::test::walk_hover_helps(
+        ui, [&](ui::FrameContext& ctx) { draw(ctx); },
+        [&](const ui::AccessNode&) { return *inspector; },
+        [](const ui::AccessNode&) { return true; });
+    EXPECT_GE(walk.helps, 8);
+    EXPECT_TRUE(walk.faults.empty()) << ui::test::fault_lines(walk);
+  }
 }
 
 TEST(DoorSectionHeading, LeadsToWordsThenTheFloorCode) {

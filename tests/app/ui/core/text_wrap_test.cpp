@@ -113,6 +113,25 @@ TEST(TextWrap, AWordWithADigitWiderThanTheLineIsCutAtASlashFirst) {
   });
 }
 
+// A cut between letters never falls inside a run of digits when the line
+// can end before it: the folder's year goes whole to the next line at
+// every width that would have cut it.
+TEST(TextWrap, AWordIsCutBeforeARunOfDigitsNotInsideIt) {
+  test::UiHarness ui;
+  ui.frame([](FrameContext&) {
+    const ImFont& font = *ImGui::GetFont();
+    constexpr std::string_view before = "plyfold-jobs-folder-kept-for-the-whole-shop-since-";
+    for (const std::string_view digits : {"2", "20", "201"}) {
+      const std::string head = std::string(before) + std::string(digits);
+      SCOPED_TRACE(head);
+      const Lines lines = wrap_lines(font, font.FontSize, long_path, width_of(font, head));
+      ASSERT_GE(lines.size(), 3u);
+      EXPECT_EQ(lines[lines.size() - 2], before);
+      EXPECT_EQ(lines.back(), "2019-and-never-renamed");
+    }
+  });
+}
+
 // At the width the toolkit measures for a whole line the line stays one; a
 // hair narrower it breaks: the wrap adds the widths up as the toolkit does.
 TEST(TextWrap, ALineJustFitsAtItsOwnWidth) {

@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -212,6 +214,52 @@ TEST(HoverHelpPlace, Table) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Rect got = place_hover_help(c.widget, c.pointer, size, window, c.first);
+    EXPECT_FLOAT_EQ(got.left, c.want.left);
+    EXPECT_FLOAT_EQ(got.top, c.want.top);
+    EXPECT_FLOAT_EQ(got.right, c.want.right);
+    EXPECT_FLOAT_EQ(got.bottom, c.want.bottom);
+  }
+}
+
+// Help keeps off the other widgets' words and inside its panel: over the
+// row when the next row lies under it, over its own row (hiding only its
+// own label) when rows lie on both sides, drawn in from the panel's edge.
+TEST(HoverHelpPlace, OffTheOtherWidgetsWordsAndInsideItsPanel) {
+  const Rect window{0, 0, 1920, 1080};
+  const Rect panel{1000, 0, 1300, 800};
+  const ImVec2 size{200, 30};
+  struct Case {
+    std::string_view name;
+    Rect frame;
+    Rect widget;
+    ImVec2 pointer;
+    std::vector<Rect> others;
+    Rect want;
+  };
+  const Case cases[] = {
+      {"the next row under it: over the row",
+       window,
+       {100, 100, 180, 132},
+       {140, 116},
+       {{100, 136, 400, 168}},
+       {140, 66, 340, 96}},
+      {"rows over and under: over its own row and its label",
+       window,
+       {200, 100, 300, 132},
+       {250, 116},
+       {{100, 108, 180, 124}, {100, 50, 700, 82}, {100, 150, 700, 182}},
+       {250, 101, 450, 131}},
+      {"at the panel's right edge: drawn back inside the panel",
+       panel,
+       {1010, 100, 1290, 132},
+       {1200, 116},
+       {{1010, 40, 1290, 60}},
+       {1092, 136, 1292, 166}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Rect got =
+        place_hover_help(c.widget, c.pointer, size, c.frame, HelpSide::below, c.others);
     EXPECT_FLOAT_EQ(got.left, c.want.left);
     EXPECT_FLOAT_EQ(got.top, c.want.top);
     EXPECT_FLOAT_EQ(got.right, c.want.right);

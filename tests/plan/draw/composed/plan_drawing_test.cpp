@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "base/arith.hpp"
+#include "job/drawn.hpp"
+#include "job/job.hpp"
 #include "job/settings.hpp"
+#include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/draw_list_svg.hpp"
 #include "plan/draw/basics/painter_fixtures.hpp"
 #include "plan/draw/composed/plan_page.hpp"
+#include "plan/draw/figures/opening_labels.hpp"
 #include "plan/draw/figures/room_tags.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/rebuild/recompute.hpp"
@@ -576,6 +582,118 @@ TEST(DrawPlan, GoldenThreeRoomPlan) {
     const PlanDrawing drawing = draw_plan(plan, f.wall_lengths, painter, 1, 8, f.options);
     test::write_draw_list_views(f.name, drawing.items);
     EXPECT_EQ(test::draw_list_text(drawing.items), test::golden_text(f.name));
+  }
+}
+
+// A 12'0 by 4'0 room with a 3'0 exterior door in the middle of its bottom
+// wall, no threshold words, and a flight of 13 steps 3'0 wide put with one
+// click of the Stairs tool just below the door, its top a little below the
+// wall: the flight's box as the tool wrote it.
+job::Job door_over_a_flight() {
+  job::DrawnRoom room;
+  room.id = "R1";
+  room.name = "Room 1";
+  room.measured_by = "Pat";
+  room.corners = {{"0'0", "0'0"}, {"12'0", "0'0"}, {"12'0", "-4'0"}, {"0'0", "-4'0"}};
+  job::DrawnDoor door;
+  door.wall = 2;
+  door.from_corner = "4'6";
+  door.width = "3'0";
+  door.kind = job::DoorKind::door;
+  door.exterior = job::Threshold{};
+  room.doors = std::vector{door};
+  job::DrawnRoom stairs;
+  stairs.id = "S1";
+  stairs.name = "Stairs 1";
+  stairs.corners = {{"4'6", "-4'10"}, {"7'6", "-4'10"}, {"7'6", "-15'8"}, {"4'6", "-15'8"}};
+  job::DrawnFlight flight;
+  flight.steps = 13;
+  flight.tread = "0'10";
+  flight.riser = "0'8";
+  flight.style = job::StairStyle::hollywood;
+  stairs.flight = flight;
+  job::Job job;
+  job.case_text = "2026-12-31_door";
+  job.drawn = std::vector{room, stairs};
+  return job;
+}
+
+// The door's note keeps off the flight on screen (the plan, and the Seams
+// and Cuts views with their wall lengths, at two zooms) and on the room
+// plan page: no wall, step line, arrow or number of the flight lies on the
+// note's box, the flight keeps both its width numbers, and a leader from
+// the door's outside face reaches the note.
+TEST(DrawPlan, ADoorsNoteKeepsOffAFlightJustOutsideTheDoor) {
+  const job::Job job = door_over_a_flight();
+  const solve::SolvedJob solved = solve::solve_job(job, job::default_settings);
+  ASSERT_TRUE(solved.success());
+  const Plan plan = recompute_plan(job, *solved.success(), std::nullopt, job::default_settings);
+  ASSERT_EQ(plan.groups.size(), 2u);
+  const PlanRoom* flight = nullptr;
+  const PlanRoom* room = nullptr;
+  for (const PlanGroup& group : plan.groups) {
+    for (const PlanRoom& r : group.rooms) (r.stairs ? flight : room) = &r;
+  }
+  ASSERT_TRUE(flight && room);
+  ASSERT_EQ(room->doors.size(), 1u);
+  const FixedMetricPainter painter;
+  const geom::PlanBox plane{-(std::int64_t{1} << 40), -(std::int64_t{1} << 40),
+                            std::int64_t{1} << 40, std::int64_t{1} << 40};
+  struct Case {
+    const char* what;
+    std::int64_t a, b;
+    bool wall_lengths;
+    bool page;
+  };
+  const Case cases[] = {{"the plan view", 1, 8, false, false},
+                        {"the plan view two notches out", 1, 12, false, false},
+                        {"the Seams and Cuts views", 1, 8, true, false},
+                        {"the Seams and Cuts views two notches out", 1, 12, true, false},
+                        {"the room plan page", 1, 8, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlanDrawing drawing =
+        c.page ? draw_plan_page(plan, c.wall_lengths, painter, c.a, c.b, room_plan_page_options)
+               : draw_plan(plan, c.wall_lengths, painter, c.a, c.b, plan_canvas_options, plane);
+    std::optional<geom::PlanBox> note;
+    for (const PlanDrawItem& item : drawing.items) {
+      if (const auto* fill = std::get_if<FillItem>(&item);
+          fill && fill->draw_class == class_door_box)
+        note = points_bounds(fill->points);
+    }
+    ASSERT_TRUE(note) << "the door's note is not drawn";
+    const std::optional<geom::PlanBox> outline = bounds_of_room_rings(*flight);
+    ASSERT_TRUE(outline);
+    EXPECT_FALSE(boxes_overlap(*note, grow_box(*outline, plan.wall_thickness)))
+        << "the note lies on the flight";
+    bool reached = false;
+    for (const PlanDrawItem& item : drawing.items) {
+      if (const auto* line = std::get_if<LineItem>(&item)) {
+        if (line->draw_class == class_door_box_edge) {
+          const geom::PlanBox face = points_bounds(
+              std::array{point_moved(room->doors[0].span->start, {0, 1024}, plan.wall_thickness),
+                         point_moved(room->doors[0].span->end, {0, 1024}, plan.wall_thickness)});
+          reached |= segment_meets_box(face, line->a, line->b) &&
+                     segment_meets_box(*note, line->a, line->b);
+          continue;
+        }
+        EXPECT_FALSE(segment_meets_box(grow_box(*note, -1), line->a, line->b))
+            << "a line of class " << int(line->draw_class) << " runs through the note";
+      } else if (const auto* label = std::get_if<LabelItem>(&item)) {
+        if (label->subject.code == subject_door_text) continue;
+        EXPECT_FALSE(
+            boxes_overlap(*note, box_around(label->centre, label->half_width, label->half_height)))
+            << "\"" << label->text << "\" lies under the note";
+      }
+    }
+    EXPECT_TRUE(reached) << "no leader from the door reaches the note";
+    if (c.wall_lengths) {
+      std::size_t widths = 0;
+      for (const LabelItem& label : test::labels_with(drawing.items, subject_wall_length)) {
+        widths += label.text == "3'0" && point_in_ring(flight->outline, label.centre);
+      }
+      EXPECT_EQ(widths, 2u) << "the flight's width numbers";
+    }
   }
 }
 

@@ -215,6 +215,30 @@ TEST(TextRuns, WrappingCutsAWordWiderThanTheLineAtASlashFirst) {
   for (const std::string& line : lines) EXPECT_LE(width_of(line), width) << line;
 }
 
+// A cut between letters keeps a year whole on paper: at every width from
+// the one that ends at "since-20" to the one that ends at "since-2019",
+// no line stops inside "2019".
+TEST(TextRuns, WrappingCutsAWordBeforeARunOfDigits) {
+  const PaperStyle small = paper().theme.paper_small;
+  const std::string tail =
+      "plyfold-jobs-folder-kept-for-the-whole-shop-since-2019-and-never-renamed";
+  const auto width_of = [&](std::string_view text) {
+    const TextRun r{small.weight_class, small.size, small.spacing, text, {0, 0, 0}, 0};
+    return measure_text_runs(paper().fonts, std::span(&r, 1)).width;
+  };
+  const std::string_view before = "plyfold-jobs-folder-kept-for-the-whole-shop-since-";
+  for (const std::string_view fits : {"since-2", "since-20", "since-201"}) {
+    const std::string head = std::string(before.substr(0, before.size() - 6)) + std::string(fits);
+    const float width = width_of(head);
+    SCOPED_TRACE(head);
+    const std::vector<std::string> lines =
+        wrap_text_lines(paper(), "Kept in " + tail + ".", small, width);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], before);
+    EXPECT_TRUE(lines[2].starts_with("2019-and")) << lines[2];
+  }
+}
+
 // A number keeps its unit on paper too: where "25 cartons of 23.64" just
 // fits, the line ends before the figure rather than between it and "SF".
 TEST(TextRuns, WrappingKeepsANumberWithItsUnit) {

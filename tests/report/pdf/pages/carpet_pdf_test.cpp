@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <thread>
 
 #include "layout/trials/rolls.hpp"
@@ -10,6 +12,7 @@
 #include "report/fixtures.hpp"
 #include "report/pdf/doc/pdf_fixtures.hpp"
 #include "report/pdf/doc/poppler.hpp"
+#include "report/pdf/pages/mixed_house.hpp"
 
 namespace plyfold::report::pdf {
 namespace {
@@ -285,6 +288,26 @@ TEST(JobPdfThreads, TwoCarpetDocumentsAtOnce) {
     ASSERT_TRUE(r->has_value()) << r->error();
     EXPECT_EQ((*r)->bytes, alone->bytes);
   }
+}
+
+// The house of twenty mixed rooms prints the very bytes it printed when
+// its hash was last put here: a speed-up of the pages, the plan's drawing
+// or the layout changes none of them. A change that means to change the
+// document puts the hash it prints here, and says so.
+TEST(JobPdfWithCarpet, TheMixedHousePrintsTheBytesOfItsHash) {
+  constexpr std::uint64_t pinned = 1050089958322005;
+  const test::MixedHouse house;
+  ASSERT_TRUE(house.read);
+  const layout::JobCarpetLayout laid =
+      layout::lay_out_carpets(house.plan, house.flights, house.job.layout, house.settings);
+  const WithCarpetInput input{house.job,    house.plan, laid,         house.flights, 1,
+                              "2025-06-03", nullptr,    std::nullopt, std::nullopt};
+  const auto made = job_pdf_with_carpet(input);
+  ASSERT_TRUE(made.has_value()) << made.error();
+  const std::uint64_t hash = test::pdf_bytes_hash(made->bytes);
+  EXPECT_EQ(hash, pinned) << "the house's work order came out with other bytes; if the change "
+                             "means it to, put its hash "
+                          << hash << " in here";
 }
 
 }  // namespace

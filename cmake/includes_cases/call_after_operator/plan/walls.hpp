@@ -1,0 +1,4 @@
+#pragma once
+namespace plyfold::plan {
+bool is_open_wall(int wall);
+}  // namespace plyfold::plan

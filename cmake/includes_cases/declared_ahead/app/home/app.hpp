@@ -1,0 +1,6 @@
+#pragma once
+namespace plyfold::app {
+struct App {
+  int jobs = 0;
+};
+}  // namespace plyfold::app

@@ -1,0 +1,5 @@
+#pragma once
+namespace plyfold::job {
+struct Job;
+int write_job(const Job& job);
+}  // namespace plyfold::job
