@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <unordered_map>
 #include <variant>
 
@@ -241,9 +243,12 @@ class TagLeaders {
     if (!aimed) return {};
     std::optional<LineItem> best;
     base::u128 best_length = 0;
-    for (const LineItem& leader : *aimed) {
+    std::array<bool, std::tuple_size_v<AimedLeaders>> crossing{};
+    for (std::size_t i = 0; i < aimed->size(); ++i) {
+      const LineItem& leader = (*aimed)[i];
+      crossing[i] = crosses_text(leader);
       const base::u128 length = squared_length(held_difference(leader.a, leader.b));
-      if ((!best || length < best_length) && !crosses_text(leader)) {
+      if ((!best || length < best_length) && !crossing[i]) {
         best = leader;
         best_length = length;
       }
@@ -251,9 +256,11 @@ class TagLeaders {
     const LineItem chosen = best ? *best : aimed->front();
     if (best && !over_floor(chosen)) return {chosen, true};
     if (aimed_only) {
-      return {chosen, std::ranges::any_of(*aimed, [&](const LineItem& leader) {
-                return !over_floor(leader) && !crosses_text(leader);
-              })};
+      bool clean = false;
+      for (std::size_t i = 0; i < aimed->size() && !clean; ++i) {
+        clean = !crossing[i] && !over_floor((*aimed)[i]);
+      }
+      return {chosen, clean};
     }
     const PlanBox box = box_around(label.centre, label.half_width, label.half_height);
     std::optional<LineItem> clear;
@@ -282,15 +289,39 @@ class TagLeaders {
     return texts_.meets_segment(leader.a, leader.b);
   }
 
+  // The rooms found under the last leaders are asked first: leaders to
+  // neighbouring spots mostly run over the same room, and one found ends
+  // the question before the full walk over the rooms near the line.
   bool over_floor(const LineItem& leader) const {
     const PlanPoint a = leader.a;
     const PlanPoint b = leader.b;
     const PlanBox line{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                        std::max(a.y, b.y)};
+    const auto over = [&](const TagRoomIndex::Entry& e) {
+      return boxes_meet(e.bounds, line) && segment_runs_over_floor(*e.room, e.bounds, a, b);
+    };
+    for (std::size_t i = 0; i < recent_.size(); ++i) {
+      if (over(recent_[i])) {
+        std::rotate(recent_.begin(), recent_.begin() + static_cast<std::ptrdiff_t>(i),
+                    recent_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return true;
+      }
+    }
     return rooms_.any_near(line, [&](const TagRoomIndex::Entry& e) {
-      return !passed(e.room) && boxes_meet(e.bounds, line) &&
-             segment_runs_over_floor(*e.room, e.bounds, a, b);
+      if (passed(e.room) || is_recent(e.room) || !over(e)) return false;
+      if (recent_.size() < recent_limit) {
+        recent_.push_back(e);
+      } else {
+        recent_.back() = e;
+      }
+      std::rotate(recent_.begin(), recent_.end() - 1, recent_.end());
+      return true;
     });
+  }
+
+  bool is_recent(const PlanRoom* room) const {
+    return std::ranges::any_of(recent_,
+                               [&](const TagRoomIndex::Entry& e) { return e.room == room; });
   }
 
   // The starts on the room's edges, cut at the corner coordinates of the
@@ -329,6 +360,9 @@ class TagLeaders {
   std::vector<const PlanRoom*> passed_;
   mutable std::optional<std::vector<PlanPoint>> starts_;
   mutable std::vector<const PlanRoom*> starts_for_;
+  // The rooms last found under a leader, latest first.
+  static constexpr std::size_t recent_limit = 4;
+  mutable std::vector<TagRoomIndex::Entry> recent_;
 };
 
 }  // namespace
