@@ -243,10 +243,21 @@ class TagLeaders {
     if (!aimed) return {};
     std::optional<LineItem> best;
     base::u128 best_length = 0;
+    // The texts near the aimed leaders, gathered once for all seven.
+    PlanBox region{aimed->front().a.x, aimed->front().a.y, aimed->front().a.x, aimed->front().a.y};
+    for (const LineItem& leader : *aimed) {
+      for (const PlanPoint p : {leader.a, leader.b}) {
+        region = PlanBox{std::min(region.min_x, p.x), std::min(region.min_y, p.y),
+                         std::max(region.max_x, p.x), std::max(region.max_y, p.y)};
+      }
+    }
+    const std::vector<PlanBox> near_texts = texts_.boxes_meeting(region);
     std::array<bool, std::tuple_size_v<AimedLeaders>> crossing{};
     for (std::size_t i = 0; i < aimed->size(); ++i) {
       const LineItem& leader = (*aimed)[i];
-      crossing[i] = crosses_text(leader);
+      crossing[i] = std::ranges::any_of(near_texts, [&](const PlanBox& text) {
+        return segment_meets_box(text, leader.a, leader.b);
+      });
       const base::u128 length = squared_length(held_difference(leader.a, leader.b));
       if ((!best || length < best_length) && !crossing[i]) {
         best = leader;
@@ -522,15 +533,37 @@ bool TagBoxIndex::overlaps(const PlanBox& query) const {
   return false;
 }
 
+std::vector<PlanBox> TagBoxIndex::boxes_meeting(const PlanBox& region) const {
+  std::vector<PlanBox> out;
+  for (const PlanBox& box : boxes_) {
+    if (std::max(box.min_x, box.max_x) >= region.min_x &&
+        std::min(box.min_x, box.max_x) <= region.max_x &&
+        std::max(box.min_y, box.max_y) >= region.min_y &&
+        std::min(box.min_y, box.max_y) <= region.max_y) {
+      out.push_back(box);
+    }
+  }
+  return out;
+}
+
 bool TagBoxIndex::meets_segment(PlanPoint a, PlanPoint b) const {
-  const auto hit = [&](std::size_t i) { return segment_meets_box(boxes_[i], a, b); };
   const PlanBox line{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                      std::max(a.y, b.y)};
+  // The spans first: most boxes lie off the line's own.
+  const auto hit = [&](std::size_t i) {
+    const PlanBox& box = boxes_[i];
+    return std::max(box.min_x, box.max_x) >= line.min_x &&
+           std::min(box.min_x, box.max_x) <= line.max_x &&
+           std::max(box.min_y, box.max_y) >= line.min_y &&
+           std::min(box.min_y, box.max_y) <= line.max_y && segment_meets_box(box, a, b);
+  };
   const CellRange range = cell_range(line, cell_);
-  // The walk reads about three cells a column and one a row.
-  if (static_cast<i128>(range.last_x) - range.first_x +
-          (static_cast<i128>(range.last_y) - range.first_y) >
-      2 * grid_cell_limit) {
+  // The walk reads about three cells a column and one a row; a cell read
+  // costs about as much as a few dozen boxes' spans, so a short list is
+  // read through instead.
+  const i128 walk = 3 * (static_cast<i128>(range.last_x) - range.first_x + 1) +
+                    (static_cast<i128>(range.last_y) - range.first_y);
+  if (walk > 2 * grid_cell_limit || static_cast<i128>(boxes_.size()) <= 32 * walk) {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
       if (hit(i)) return true;
     }
