@@ -252,12 +252,19 @@ class TagLeaders {
       }
     }
     const std::vector<PlanBox> near_texts = texts_.boxes_meeting(region);
+    // Aims off a corner of the room share one leader: each is asked once.
+    std::array<std::size_t, std::tuple_size_v<AimedLeaders>> first_same{};
     std::array<bool, std::tuple_size_v<AimedLeaders>> crossing{};
     for (std::size_t i = 0; i < aimed->size(); ++i) {
       const LineItem& leader = (*aimed)[i];
-      crossing[i] = std::ranges::any_of(near_texts, [&](const PlanBox& text) {
-        return segment_meets_box(text, leader.a, leader.b);
-      });
+      first_same[i] = i;
+      for (std::size_t j = 0; j < i && first_same[i] == i; ++j) {
+        if ((*aimed)[j].a == leader.a && (*aimed)[j].b == leader.b) first_same[i] = j;
+      }
+      crossing[i] = first_same[i] < i ? crossing[first_same[i]]
+                                      : std::ranges::any_of(near_texts, [&](const PlanBox& text) {
+                                          return segment_meets_box(text, leader.a, leader.b);
+                                        });
       const base::u128 length = squared_length(held_difference(leader.a, leader.b));
       if ((!best || length < best_length) && !crossing[i]) {
         best = leader;
@@ -269,7 +276,7 @@ class TagLeaders {
     if (aimed_only) {
       bool clean = false;
       for (std::size_t i = 0; i < aimed->size() && !clean; ++i) {
-        clean = !crossing[i] && !over_floor((*aimed)[i]);
+        clean = first_same[i] == i && !crossing[i] && !over_floor((*aimed)[i]);
       }
       return {chosen, clean};
     }
