@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/arith.hpp"
+#include "geom/predicates.hpp"
 #include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {
@@ -95,14 +96,16 @@ bool segment_meets_box(const geom::PlanBox& box, PlanPoint a, PlanPoint b) {
       std::min(a.y, b.y) > y1) {
     return false;
   }
-  const auto inside = [&](PlanPoint p) { return x0 <= p.x && p.x <= x1 && y0 <= p.y && p.y <= y1; };
-  if (inside(a) || inside(b)) return true;
-  const PlanPoint c00{x0, y0};
-  const PlanPoint c10{x1, y0};
-  const PlanPoint c11{x1, y1};
-  const PlanPoint c01{x0, y1};
-  return segments_intersect(a, b, c00, c10) || segments_intersect(a, b, c10, c11) ||
-         segments_intersect(a, b, c11, c01) || segments_intersect(a, b, c01, c00);
+  // The spans overlap on both axes, so only the line through the segment
+  // can keep the two apart: it does when every corner lies strictly on one
+  // side of it. Four turns, where the box's four sides would take sixteen.
+  const int s00 = geom::turn_sign(a, b, {x0, y0});
+  const int s10 = geom::turn_sign(a, b, {x1, y0});
+  const int s11 = geom::turn_sign(a, b, {x1, y1});
+  const int s01 = geom::turn_sign(a, b, {x0, y1});
+  const bool all_left = s00 > 0 && s10 > 0 && s11 > 0 && s01 > 0;
+  const bool all_right = s00 < 0 && s10 < 0 && s11 < 0 && s01 < 0;
+  return !all_left && !all_right;
 }
 
 CellRange cell_range(const geom::PlanBox& box, units::Length cell) {

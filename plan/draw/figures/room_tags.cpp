@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <unordered_map>
 #include <variant>
 
@@ -64,28 +66,18 @@ PlanPoint clamped_into(const PlanBox& box, PlanPoint p) {
           std::max(box.min_y, std::min(p.y, box.max_y))};
 }
 
-// The rooms a leader may run over, each with its bounds, and the corner
-// coordinates of those near it: where a corridor between rooms may open.
-struct LeaderRooms {
-  struct Bounded {
-    const PlanRoom* room;
-    PlanBox bounds;
-  };
-  std::vector<Bounded> rooms;
-  std::vector<units::Length> xs;
-  std::vector<units::Length> ys;
-
-  bool runs_over_floor(PlanPoint a, PlanPoint b) const;
-};
-
 // Whether a product of two such differences stays well inside 128 bits.
 bool small(i128 v) { return v > -(static_cast<i128>(1) << 62) && v < (static_cast<i128>(1) << 62); }
 
 // Whether the segment a-b runs over the room's floor: it crosses an edge of
 // a floor ring (a touch is no crossing), or one of its points at each
 // sixteenth of the way lies on the floor, edges counted: a leader along a
-// wall's face reads as that room's too.
-bool segment_runs_over_floor(const PlanRoom& room, PlanPoint a, PlanPoint b) {
+// wall's face reads as that room's too. `bounds` holds every floor ring:
+// a segment that misses it runs over none, and a point outside it lies on
+// no floor.
+bool segment_runs_over_floor(const PlanRoom& room, const PlanBox& bounds, PlanPoint a,
+                             PlanPoint b) {
+  if (!segment_meets_box(bounds, a, b)) return false;
   bool over = false;
   each_room_ring(room, [&](const Ring& ring) {
     for (std::size_t i = 0; i < ring.size() && !over; ++i) {
@@ -100,7 +92,9 @@ bool segment_runs_over_floor(const PlanRoom& room, PlanPoint a, PlanPoint b) {
       return base::saturate_to_i64(static_cast<i128>(from) +
                                    (static_cast<i128>(to) - from) * k / leader_samples);
     };
-    over = room_floor_holds_point(room, {part(a.x, b.x), part(a.y, b.y)});
+    const PlanPoint p{part(a.x, b.x), part(a.y, b.y)};
+    over = p.x >= bounds.min_x && p.x <= bounds.max_x && p.y >= bounds.min_y &&
+           p.y <= bounds.max_y && room_floor_holds_point(room, p);
   }
   return over;
 }
@@ -149,44 +143,6 @@ std::vector<PlanPoint> leader_starts(const PlanRoom& room, std::span<const units
     }
   });
   return starts;
-}
-
-// Every room of the plan with its bounds, but those the room lies over or
-// under (a flight drawn over a hall: its leader can but run over the hall,
-// and that is what ties the name to the flight); the corners of those
-// whose bounds meet the region.
-LeaderRooms leader_rooms(const Plan& plan, const PlanRoom& own, const PlanBox& region) {
-  LeaderRooms out;
-  const std::optional<PlanBox> own_bounds = bounds_of_room_rings(own);
-  const PlanPoint own_inside = outline_interior_point(own.outline);
-  for (const PlanGroup& group : plan.groups) {
-    for (const PlanRoom& room : group.rooms) {
-      const std::optional<PlanBox> bounds = bounds_of_room_rings(room);
-      if (!bounds) continue;
-      if (&room != &own && own_bounds && boxes_overlap(*bounds, *own_bounds) &&
-          (room_floor_holds_point(room, own_inside) ||
-           room_floor_holds_point(own, outline_interior_point(room.outline)))) {
-        continue;
-      }
-      out.rooms.push_back({&room, *bounds});
-      if (!boxes_meet(*bounds, region)) continue;
-      each_room_ring(room, [&](const Ring& ring) {
-        for (const PlanPoint& p : ring) {
-          out.xs.push_back(p.x);
-          out.ys.push_back(p.y);
-        }
-      });
-    }
-  }
-  return out;
-}
-
-bool LeaderRooms::runs_over_floor(PlanPoint a, PlanPoint b) const {
-  const PlanBox line{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                     std::max(a.y, b.y)};
-  return std::any_of(rooms.begin(), rooms.end(), [&](const Bounded& r) {
-    return boxes_meet(r.bounds, line) && segment_runs_over_floor(*r.room, a, b);
-  });
 }
 
 // The leaders of a tag off its room from the floor edge points nearest its
@@ -246,24 +202,186 @@ std::optional<AimedLeaders> aimed_leaders(const Plan& plan, const PlanRoom& room
   return out;
 }
 
-// The starts on a room's edges from which a line straight up (towards
-// the least y) to `top` runs over no room, with the plan's rooms.
-struct OpenWaysUp {
-  LeaderRooms rooms;
-  std::vector<PlanPoint> starts;
-  units::Length top = 0;
+// A tag's leader at one spot, and whether it is clean: it runs over no
+// other room's floor and across no text.
+struct LeaderChoice {
+  std::optional<LineItem> line;
+  bool clean = true;
 };
-OpenWaysUp open_ways_up(const Plan& plan, const PlanRoom& room, const PlanBox& bounds,
-                        units::Length top) {
-  OpenWaysUp out{
-      leader_rooms(plan, room, PlanBox{bounds.min_x, top, bounds.max_x, bounds.max_y}), {}, top};
-  for (const PlanPoint start : leader_starts(room, out.rooms.xs, out.rooms.ys)) {
-    if (start.y > top && !out.rooms.runs_over_floor(start, {start.x, top})) {
-      out.starts.push_back(start);
-    }
+
+// The leaders of one room's tag, tried against the plan's rooms (all but
+// those the room lies over or under: a flight drawn over a hall can but
+// run over the hall, and that is what ties the name to the flight) and
+// against the texts drawn before the tag.
+class TagLeaders {
+ public:
+  TagLeaders(const Plan& plan, const TagRoomIndex& rooms, const TagBoxIndex& texts,
+             const PlanRoom& own, DrawScale scale)
+      : plan_(plan), rooms_(rooms), texts_(texts), own_(own), scale_(scale) {
+    own_bounds_ = bounds_of_room_rings(own);
+    if (!own_bounds_) return;
+    const PlanPoint own_inside = outline_interior_point(own.outline);
+    rooms.any_near(*own_bounds_, [&](const TagRoomIndex::Entry& e) {
+      if (e.room != &own && boxes_overlap(e.bounds, *own_bounds_) &&
+          std::ranges::find(passed_, e.room) == passed_.end() &&
+          (room_floor_holds_point(*e.room, own_inside) ||
+           room_floor_holds_point(own, outline_interior_point(e.room->outline)))) {
+        passed_.push_back(e.room);
+      }
+      return false;
+    });
   }
-  return out;
-}
+
+  // With `aimed_only`, whether one of the aimed leaders is clean stands
+  // for the rest. The leader of the tag as it stands: none beside its room; else the
+  // shortest aimed leader that crosses no text, else the first aimed one
+  // (the leader of old), kept when it runs over no floor and crosses no
+  // text; else the shortest clean one of the aimed ones and those from the
+  // starts along the room's edges; else the leader of old, not clean.
+  LeaderChoice at(const LabelItem& label, bool aimed_only = false) const {
+    const std::optional<AimedLeaders> aimed = aimed_leaders(plan_, own_, label, scale_);
+    if (!aimed) return {};
+    std::optional<LineItem> best;
+    base::u128 best_length = 0;
+    // The texts near the aimed leaders, gathered once for all seven.
+    PlanBox region{aimed->front().a.x, aimed->front().a.y, aimed->front().a.x, aimed->front().a.y};
+    for (const LineItem& leader : *aimed) {
+      for (const PlanPoint p : {leader.a, leader.b}) {
+        region = PlanBox{std::min(region.min_x, p.x), std::min(region.min_y, p.y),
+                         std::max(region.max_x, p.x), std::max(region.max_y, p.y)};
+      }
+    }
+    const std::vector<PlanBox> near_texts = texts_.boxes_meeting(region);
+    // Aims off a corner of the room share one leader: each is asked once.
+    std::array<std::size_t, std::tuple_size_v<AimedLeaders>> first_same{};
+    std::array<bool, std::tuple_size_v<AimedLeaders>> crossing{};
+    for (std::size_t i = 0; i < aimed->size(); ++i) {
+      const LineItem& leader = (*aimed)[i];
+      first_same[i] = i;
+      for (std::size_t j = 0; j < i && first_same[i] == i; ++j) {
+        if ((*aimed)[j].a == leader.a && (*aimed)[j].b == leader.b) first_same[i] = j;
+      }
+      crossing[i] = first_same[i] < i ? crossing[first_same[i]]
+                                      : std::ranges::any_of(near_texts, [&](const PlanBox& text) {
+                                          return segment_meets_box(text, leader.a, leader.b);
+                                        });
+      const base::u128 length = squared_length(held_difference(leader.a, leader.b));
+      if ((!best || length < best_length) && !crossing[i]) {
+        best = leader;
+        best_length = length;
+      }
+    }
+    const LineItem chosen = best ? *best : aimed->front();
+    if (best && !over_floor(chosen)) return {chosen, true};
+    if (aimed_only) {
+      bool clean = false;
+      for (std::size_t i = 0; i < aimed->size() && !clean; ++i) {
+        clean = first_same[i] == i && !crossing[i] && !over_floor((*aimed)[i]);
+      }
+      return {chosen, clean};
+    }
+    const PlanBox box = box_around(label.centre, label.half_width, label.half_height);
+    std::optional<LineItem> clear;
+    base::u128 clear_length = 0;
+    const auto consider = [&](const LineItem& leader) {
+      const base::u128 length = squared_length(held_difference(leader.a, leader.b));
+      if (clear && length >= clear_length) return;
+      if (over_floor(leader) || crosses_text(leader)) return;
+      clear = leader;
+      clear_length = length;
+    };
+    for (const LineItem& leader : *aimed) consider(leader);
+    for (const PlanPoint start : starts(merge_boxes(own_bounds_.value_or(box), box))) {
+      consider(LineItem{start, clamped_into(box, start), class_mark_leader, shade_room_tag_leader});
+    }
+    if (clear) return {clear, true};
+    return {chosen, false};
+  }
+
+ private:
+  bool passed(const PlanRoom* room) const {
+    return std::ranges::find(passed_, room) != passed_.end();
+  }
+
+  bool crosses_text(const LineItem& leader) const {
+    return texts_.meets_segment(leader.a, leader.b);
+  }
+
+  // The rooms found under the last leaders are asked first: leaders to
+  // neighbouring spots mostly run over the same room, and one found ends
+  // the question before the full walk over the rooms near the line.
+  bool over_floor(const LineItem& leader) const {
+    const PlanPoint a = leader.a;
+    const PlanPoint b = leader.b;
+    const PlanBox line{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                       std::max(a.y, b.y)};
+    const auto over = [&](const TagRoomIndex::Entry& e) {
+      return boxes_meet(e.bounds, line) && segment_runs_over_floor(*e.room, e.bounds, a, b);
+    };
+    for (std::size_t i = 0; i < recent_.size(); ++i) {
+      if (over(recent_[i])) {
+        std::rotate(recent_.begin(), recent_.begin() + static_cast<std::ptrdiff_t>(i),
+                    recent_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return true;
+      }
+    }
+    return rooms_.any_near(line, [&](const TagRoomIndex::Entry& e) {
+      if (passed(e.room) || is_recent(e.room) || !over(e)) return false;
+      if (recent_.size() < recent_limit) {
+        recent_.push_back(e);
+      } else {
+        recent_.back() = e;
+      }
+      std::rotate(recent_.begin(), recent_.end() - 1, recent_.end());
+      return true;
+    });
+  }
+
+  bool is_recent(const PlanRoom* room) const {
+    return std::ranges::any_of(recent_,
+                               [&](const TagRoomIndex::Entry& e) { return e.room == room; });
+  }
+
+  // The starts on the room's edges, cut at the corner coordinates of the
+  // rooms whose bounds meet the region (the room's own among them); kept
+  // while the spots tried one after another meet the same rooms.
+  std::span<const PlanPoint> starts(const PlanBox& region) const {
+    std::vector<const PlanRoom*> near;
+    rooms_.any_near(region, [&](const TagRoomIndex::Entry& e) {
+      if (!passed(e.room) && boxes_meet(e.bounds, region)) near.push_back(e.room);
+      return false;
+    });
+    std::ranges::sort(near);
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    if (starts_ && near == starts_for_) return *starts_;
+    std::vector<units::Length> xs;
+    std::vector<units::Length> ys;
+    for (const PlanRoom* room : near) {
+      each_room_ring(*room, [&](const Ring& ring) {
+        for (const PlanPoint& p : ring) {
+          xs.push_back(p.x);
+          ys.push_back(p.y);
+        }
+      });
+    }
+    starts_ = leader_starts(own_, xs, ys);
+    starts_for_ = std::move(near);
+    return *starts_;
+  }
+
+  const Plan& plan_;
+  const TagRoomIndex& rooms_;
+  const TagBoxIndex& texts_;
+  const PlanRoom& own_;
+  DrawScale scale_;
+  std::optional<PlanBox> own_bounds_;
+  std::vector<const PlanRoom*> passed_;
+  mutable std::optional<std::vector<PlanPoint>> starts_;
+  mutable std::vector<const PlanRoom*> starts_for_;
+  // The rooms last found under a leader, latest first.
+  static constexpr std::size_t recent_limit = 4;
+  mutable std::vector<TagRoomIndex::Entry> recent_;
+};
 
 }  // namespace
 
@@ -326,48 +444,11 @@ std::optional<LineItem> room_tag_leader(const Plan& plan, const PlanDrawItem& ta
   const auto* label = std::get_if<LabelItem>(&tag);
   const PlanRoom* room = label ? tagged_room(plan, *label) : nullptr;
   if (!room) return std::nullopt;
-  const std::optional<AimedLeaders> aimed = aimed_leaders(plan, *room, *label, scale);
-  if (!aimed) return std::nullopt;
-  const PlanBox box = box_around(label->centre, label->half_width, label->half_height);
-  const auto leader_from = [&](PlanPoint start) {
-    return LineItem{start, clamped_into(box, start), class_mark_leader, shade_room_tag_leader};
-  };
-  const auto crosses_text = [&](const LineItem& leader) {
-    return std::any_of(labels.begin(), labels.end(), [&](const PlanBox& other) {
-      return segment_meets_box(other, leader.a, leader.b);
-    });
-  };
-  // The shortest of the aimed ones that crosses no other text, else the
-  // first.
-  std::optional<LineItem> best;
-  base::u128 best_length = 0;
-  for (const LineItem& leader : *aimed) {
-    const base::u128 length = squared_length(held_difference(leader.a, leader.b));
-    if (!crosses_text(leader) && (!best || length < best_length)) {
-      best = leader;
-      best_length = length;
-    }
-  }
-  const LineItem chosen = best ? *best : aimed->front();
-  // A leader over another room reads as that room's: where this one runs
-  // over a floor, the shortest from the other starts along the room's
-  // edges that runs over none (nor over a text) is taken instead.
-  const LeaderRooms rooms =
-      leader_rooms(plan, *room, merge_boxes(bounds_of_room_rings(*room).value_or(box), box));
-  if (!rooms.runs_over_floor(chosen.a, chosen.b)) return chosen;
-  std::optional<LineItem> clear;
-  base::u128 clear_length = 0;
-  const auto consider = [&](const LineItem& leader) {
-    const base::u128 length = squared_length(held_difference(leader.a, leader.b));
-    if (clear && length >= clear_length) return;
-    if (rooms.runs_over_floor(leader.a, leader.b) || crosses_text(leader)) return;
-    clear = leader;
-    clear_length = length;
-  };
-  for (const LineItem& leader : *aimed) consider(leader);
-  for (const PlanPoint start : leader_starts(*room, rooms.xs, rooms.ys))
-    consider(leader_from(start));
-  return clear.value_or(chosen);
+  TagBoxIndex texts;
+  texts.reset({labels.begin(), labels.end()},
+              base::saturating_mul(2, std::max(label->half_width, label->half_height)));
+  const TagRoomIndex rooms(plan);
+  return TagLeaders(plan, rooms, texts, *room, scale).at(*label).line;
 }
 
 bool leader_ends_in_box(const PlanDrawItem& item, const PlanBox& box) {
@@ -459,25 +540,126 @@ bool TagBoxIndex::overlaps(const PlanBox& query) const {
   return false;
 }
 
+std::vector<PlanBox> TagBoxIndex::boxes_meeting(const PlanBox& region) const {
+  std::vector<PlanBox> out;
+  for (const PlanBox& box : boxes_) {
+    if (std::max(box.min_x, box.max_x) >= region.min_x &&
+        std::min(box.min_x, box.max_x) <= region.max_x &&
+        std::max(box.min_y, box.max_y) >= region.min_y &&
+        std::min(box.min_y, box.max_y) <= region.max_y) {
+      out.push_back(box);
+    }
+  }
+  return out;
+}
+
+bool TagBoxIndex::meets_segment(PlanPoint a, PlanPoint b) const {
+  const PlanBox line{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                     std::max(a.y, b.y)};
+  // The spans first: most boxes lie off the line's own.
+  const auto hit = [&](std::size_t i) {
+    const PlanBox& box = boxes_[i];
+    return std::max(box.min_x, box.max_x) >= line.min_x &&
+           std::min(box.min_x, box.max_x) <= line.max_x &&
+           std::max(box.min_y, box.max_y) >= line.min_y &&
+           std::min(box.min_y, box.max_y) <= line.max_y && segment_meets_box(box, a, b);
+  };
+  const CellRange range = cell_range(line, cell_);
+  // The walk reads about three cells a column and one a row; a cell read
+  // costs about as much as a few dozen boxes' spans, so a short list is
+  // read through instead.
+  const i128 walk = 3 * (static_cast<i128>(range.last_x) - range.first_x + 1) +
+                    (static_cast<i128>(range.last_y) - range.first_y);
+  if (walk > 2 * grid_cell_limit || static_cast<i128>(boxes_.size()) <= 32 * walk) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+      if (hit(i)) return true;
+    }
+    return false;
+  }
+  if (std::any_of(wide_.begin(), wide_.end(), hit)) return true;
+  // Column by column, the cells the line's run over the column's span of x
+  // may touch: a cell more on each side covers the rounding.
+  const PlanPoint left = a.x <= b.x ? a : b;
+  const PlanPoint right = a.x <= b.x ? b : a;
+  const i128 dx = static_cast<i128>(right.x) - left.x;
+  const i128 dy = static_cast<i128>(right.y) - left.y;
+  const auto y_at = [&](i128 x) -> i128 {
+    return dx == 0 ? left.y : left.y + (x - left.x) * dy / dx;
+  };
+  for (std::int64_t column = range.first_x; column <= range.last_x; ++column) {
+    const i128 x0 = std::max<i128>(static_cast<i128>(column) * cell_, line.min_x);
+    const i128 x1 = std::min<i128>(static_cast<i128>(column + 1) * cell_ - 1, line.max_x);
+    const i128 ya = dx == 0 ? line.min_y : y_at(x0);
+    const i128 yb = dx == 0 ? line.max_y : y_at(x1);
+    const std::int64_t first = std::max<std::int64_t>(
+        range.first_y, base::div_floor(base::saturate_to_i64(std::min(ya, yb)), cell_) - 1);
+    const std::int64_t last = std::min<std::int64_t>(
+        range.last_y, base::div_floor(base::saturate_to_i64(std::max(ya, yb)), cell_) + 1);
+    for (std::int64_t row = first; row <= last; ++row) {
+      const auto found = cells_.find({column, row});
+      if (found != cells_.end() && std::any_of(found->second.begin(), found->second.end(), hit)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+namespace {
+
+// A cell about the size of the plan's rooms.
+units::Length room_cell(std::span<const TagRoomIndex::Entry> rooms) {
+  i128 sum = 0;
+  for (const TagRoomIndex::Entry& e : rooms) {
+    sum += std::max(static_cast<i128>(e.bounds.max_x) - e.bounds.min_x,
+                    static_cast<i128>(e.bounds.max_y) - e.bounds.min_y);
+  }
+  if (rooms.empty()) return 1;
+  return base::saturate_to_i64(std::max<i128>(1, sum / static_cast<i128>(rooms.size())));
+}
+
+std::vector<TagRoomIndex::Entry> rooms_with_bounds(const Plan& plan) {
+  std::vector<TagRoomIndex::Entry> out;
+  for (const PlanGroup& group : plan.groups) {
+    for (const PlanRoom& room : group.rooms) {
+      if (const std::optional<PlanBox> bounds = bounds_of_room_rings(room)) {
+        out.push_back({&room, *bounds});
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TagRoomIndex::TagRoomIndex(const Plan& plan)
+    : rooms_(rooms_with_bounds(plan)), grid_(room_cell(rooms_)) {
+  for (const Entry& e : rooms_) grid_.add(e.bounds);
+}
+
+bool TagRoomIndex::holds(PlanPoint point) const {
+  return any_near(PlanBox{point.x, point.y, point.x, point.y},
+                  [&](const Entry& e) { return point_in_room(*e.room, point); });
+}
+
 RoomTagPlacer::RoomTagPlacer(const Plan& plan, std::span<const PlanDrawItem> items, DrawScale scale)
     : plan_(plan),
       scale_(scale),
       obstacles_(draw_item_boxes(items)),
-      texts_(obstacles_),
-      segments_(tag_wall_segments(plan, items)) {}
+      segments_(tag_wall_segments(plan, items)),
+      rooms_(plan) {}
 
-PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
+PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
   const auto* label = std::get_if<LabelItem>(&tag);
   const auto unchanged = [&] {
     for (const PlanBox& box : draw_item_boxes(std::span(&tag, 1))) {
-      texts_.push_back(box);
       if (walls_) {
         boxes_.add(box);
       } else {
         obstacles_.push_back(box);
       }
     }
-    return tag;
+    return PlacedRoomTag{tag, std::nullopt};
   };
   const PlanRoom* tagged = label ? tagged_room(plan_, *label) : nullptr;
   if (!tagged) return unchanged();
@@ -500,65 +682,58 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
                                 base::saturating_mul(2, base::saturating_add(std::max(hw, hh), m)));
   }
   const auto grown_box = [&](PlanPoint c) { return grow_box(box_around(c, hw, hh), m); };
-  // The highest a spot of the column or the grid reaches: the open ways
-  // straight up from the room's edges are worked out to there, once, when
-  // a spot first needs one.
-  const units::Length top =
-      base::saturating_sub(y0, base::saturating_mul(column_candidates + grid_rows, q));
-  std::optional<OpenWaysUp> ways;
-  // A spot a leader could reach over no room: the tag needs none there, a
-  // leader aimed at it runs over none, or its box stands over one of the
-  // open ways up.
-  const auto reachable = [&](PlanPoint c) {
+  const TagLeaders leaders(plan_, rooms_, boxes_, room, scale_);
+  const auto leader_at = [&](PlanPoint c, bool aimed_only = false) {
     LabelItem moved = *label;
     moved.centre = c;
-    const std::optional<AimedLeaders> aimed = aimed_leaders(plan_, room, moved, scale_);
-    if (!aimed) return true;
-    if (!ways) ways = open_ways_up(plan_, room, bounds, base::saturating_sub(top, hh));
-    if (std::any_of(aimed->begin(), aimed->end(), [&](const LineItem& leader) {
-          return !ways->rooms.runs_over_floor(leader.a, leader.b);
-        })) {
-      return true;
-    }
-    const PlanBox box = box_around(c, hw, hh);
-    return box.max_y >= ways->top &&
-           std::any_of(ways->starts.begin(), ways->starts.end(), [&](PlanPoint start) {
-             return start.x >= box.min_x && start.x <= box.max_x && start.y >= box.max_y;
-           });
+    return leaders.at(moved, aimed_only);
   };
-  // The first spot clear of everything that no leader could reach over no
-  // room: taken only when every spot is so.
-  std::optional<PlanPoint> unreached;
+  // The first spot clear of everything, with its leader: where no spot
+  // clear of everything has a clean leader, it is taken.
+  std::optional<PlanPoint> first_clear;
   // The first clear spot inside the tag's own room, and the first inside
   // another room: with no clear spot outside every room, the own room's
   // comes first, since a name in another room reads as that room's.
   std::optional<PlanPoint> own_fallback;
   std::optional<PlanPoint> other_fallback;
+  std::optional<PlacedRoomTag> taken;
+  const auto placed = [&](PlanPoint c, std::optional<LineItem> leader) {
+    LabelItem moved = *label;
+    moved.centre = c;
+    boxes_.add(box_around(c, hw, hh));
+    return PlacedRoomTag{PlanDrawItem(std::move(moved)), leader};
+  };
+  // Whether the search is over: a clear spot with a clean leader is taken.
   const auto passes = [&](PlanPoint c) {
     const PlanBox box = grown_box(c);
     if (boxes_.overlaps(box)) return false;
     if (walls_->meets(box)) return false;
-    if (point_in_any_room(plan_, c)) {
+    if (rooms_.holds(c)) {
       std::optional<PlanPoint>& fallback = point_in_room(room, c) ? own_fallback : other_fallback;
       if (!fallback) fallback = c;
       return false;
     }
-    if (!reachable(c)) {
-      if (!unreached) unreached = c;
-      return false;
+    // Past the first clear spot only the aimed leaders are asked: a spot
+    // one of them reaches cleanly is taken, with the leader drawn there
+    // (that one, or a shorter clean one).
+    const bool aimed_only = first_clear.has_value();
+    const LeaderChoice choice = leader_at(c, aimed_only);
+    if (choice.clean) {
+      taken = placed(c, aimed_only ? leader_at(c).line : choice.line);
+      return true;
     }
-    return true;
+    if (!first_clear) first_clear = c;
+    return false;
   };
-  const auto placed = [&](PlanPoint c) {
-    LabelItem moved = *label;
-    moved.centre = c;
-    boxes_.add(box_around(c, hw, hh));
-    texts_.push_back(box_around(c, hw, hh));
-    return PlanDrawItem(std::move(moved));
+  const auto finish = [&]() {
+    if (taken) return *taken;
+    if (first_clear) return placed(*first_clear, leader_at(*first_clear).line);
+    const PlanPoint c = own_fallback.value_or(other_fallback.value_or(PlanPoint{cx, y0}));
+    return placed(c, leader_at(c).line);
   };
   for (std::int64_t k = 0; k < column_candidates; ++k) {
     const PlanPoint c{cx, base::saturating_sub(y0, base::saturating_mul(k, q))};
-    if (passes(c)) return placed(c);
+    if (passes(c)) return finish();
   }
   for (std::int64_t row = 0; row < grid_rows; ++row) {
     const units::Length y = base::saturating_sub(y0, base::saturating_mul(row, q));
@@ -566,23 +741,21 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
       for (const std::int64_t side : {1, -1}) {
         if (c == 0 && side < 0) continue;
         const PlanPoint spot{base::saturating_add(cx, base::saturating_mul(side * c, q)), y};
-        if (passes(spot)) return placed(spot);
+        if (passes(spot)) return finish();
       }
     }
   }
   for (const PlanPoint& spot :
        ring_spots({cx, bounds.min_y}, hw, hh, scale_, tag_rings, tag_ring_step)) {
-    if (passes(spot)) return placed(spot);
+    if (passes(spot)) return finish();
   }
-  if (unreached) return placed(*unreached);
-  return placed(own_fallback.value_or(other_fallback.value_or(PlanPoint{cx, y0})));
+  return finish();
 }
 
+PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) { return search(tag).tag; }
+
 PlacedRoomTag RoomTagPlacer::place_with_leader(const PlanDrawItem& tag) {
-  // The texts drawn before this tag: the list's and the earlier tags'.
-  const std::size_t before = texts_.size();
-  PlacedRoomTag out{place(tag), std::nullopt};
-  out.leader = room_tag_leader(plan_, out.tag, scale_, std::span(texts_).first(before));
+  PlacedRoomTag out = search(tag);
   if (out.leader) {
     const Segment segment{out.leader->a, out.leader->b};
     if (walls_) {

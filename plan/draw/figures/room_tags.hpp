@@ -5,16 +5,16 @@
 // outside every room. Where no such spot is found, a clear spot inside the
 // tag's own room comes before one inside another room, which would read as
 // that room's name. A tag set off its room keeps a leader line to it, and
-// a spot no straight leader could reach without running over another room
-// is passed over while a later one can be reached (a leader aimed at it
-// runs over no room, or its box stands over an open way straight up from
-// the room); when none can, the first such spot is taken. Each placed tag
-// is appended before the next is placed, so later tags avoid earlier ones
-// and their leaders.
+// a clear spot whose leader would run over another room's floor or across
+// a text is passed over for a later one whose leader does neither; where
+// no clear spot has such a leader, the first clear spot is taken with the
+// leader it had before. Each placed tag is appended before the next is
+// placed, so later tags avoid earlier ones and their leaders.
 //
-// Reads the plan and the list only; the wall test runs over a uniform grid
-// of the segments built once per tag, which answers exactly as testing
-// every segment. Runs on the caller's thread and keeps nothing.
+// Reads the plan and the list only; the wall, text and room tests run over
+// uniform grids (of the segments, the boxes and the rooms' bounds), which
+// answer exactly as testing every one. Runs on the caller's thread and
+// keeps nothing.
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -22,6 +22,7 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
+#include "plan/draw/basics/box_grid.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/draw_item.hpp"
 #include "plan/draw/basics/scale.hpp"
@@ -55,8 +56,9 @@ bool point_in_any_room(const Plan& plan, geom::PlanPoint point);
 // its middle lines, the shortest that crosses none of `texts` (the boxes
 // of the texts drawn before it), else the one from the centre's. Where
 // that one runs over a room's floor (edges counted; a room this one lies
-// over or under, as a flight over a hall, is not counted), the shortest
-// that runs over none and crosses no text is taken instead, of those and
+// over or under, as a flight over a hall, is not counted) or crosses a
+// text, the shortest that runs over none and crosses no text is taken
+// instead, of those and
 // of the ones from a corner of the room or from the middle of a piece of
 // its edge between the corner coordinates of the rooms near it (where a
 // way between two rooms opens); with none such, the first stays.
@@ -92,12 +94,41 @@ class TagBoxIndex {
   void reset(std::vector<geom::PlanBox> boxes, units::Length cell);
   void add(const geom::PlanBox& box);
   bool overlaps(const geom::PlanBox& query) const;
+  // Whether the segment meets a box (edges counted).
+  bool meets_segment(geom::PlanPoint a, geom::PlanPoint b) const;
+  // The boxes that meet the closed region (edges counted): a segment inside
+  // the region meets a box only if it meets one of these.
+  std::vector<geom::PlanBox> boxes_meeting(const geom::PlanBox& region) const;
 
  private:
   units::Length cell_ = 1;
   std::vector<geom::PlanBox> boxes_;
   std::unordered_map<GridCell, std::vector<std::size_t>, GridCellHash> cells_;
   std::vector<std::size_t> wide_;
+};
+
+// The plan's rooms with corners, each with its bounds, filed by where they
+// stand: the room tests of the tags and their leaders read only the rooms
+// near a point or a line, and answer as going through every room.
+class TagRoomIndex {
+ public:
+  struct Entry {
+    const PlanRoom* room = nullptr;
+    geom::PlanBox bounds;
+  };
+  explicit TagRoomIndex(const Plan& plan);
+  // Whether the point lies in or on the outline or a further ring of a room.
+  bool holds(geom::PlanPoint point) const;
+  // Calls visit(entry) for the rooms whose bounds may meet the closed box,
+  // some more than once, until it answers true; answers whether one did.
+  template <typename Visit>
+  bool any_near(const geom::PlanBox& box, Visit&& visit) const {
+    return grid_.any(box, [&](std::size_t i) { return visit(rooms_[i]); });
+  }
+
+ private:
+  std::vector<Entry> rooms_;
+  BoxGrid grid_;
 };
 
 // The tag with its centre moved to its spot; any item that is not a room
@@ -125,13 +156,15 @@ class RoomTagPlacer {
   PlacedRoomTag place_with_leader(const PlanDrawItem& tag);
 
  private:
+  PlacedRoomTag search(const PlanDrawItem& tag);
+
   const Plan& plan_;
   DrawScale scale_;
   std::vector<geom::PlanBox> obstacles_;  // until the first tag files them
-  std::vector<geom::PlanBox> texts_;      // the list's and the tags' boxes, for the leaders
   std::vector<Segment> segments_;
   std::optional<TagSegmentIndex> walls_;
-  TagBoxIndex boxes_;
+  TagBoxIndex boxes_;  // the list's and the tags' boxes: the obstacles and the leaders' texts
+  TagRoomIndex rooms_;
 };
 
 }  // namespace figures

@@ -1113,56 +1113,22 @@ TEST(PlanPainting, ZoomedOutANameSetOffItsRoomKeepsALeaderToIt) {
   EXPECT_GE(far_names, 4u);
 }
 
-// The names of the rooms other than `own` whose floor the line runs over:
-// one of its points at each 64th of the way lies inside the floor, off
-// its edges.
-std::vector<std::string> rooms_crossed(const plan::Plan& plan, const plan::draw::LineItem& line,
-                                       plan::RoomRef own) {
-  std::vector<std::string> out;
-  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
-      if (g == own.group && r == own.room) continue;
-      const plan::PlanRoom& room = plan.groups[g].rooms[r];
-      for (std::int64_t k = 1; k < 64; ++k) {
-        const geom::PlanPoint p{line.a.x + (line.b.x - line.a.x) * k / 64,
-                                line.a.y + (line.b.y - line.a.y) * k / 64};
-        bool on_edge = false;
-        plan::for_each_floor_ring(room, [&](std::span<const geom::PlanPoint> ring) {
-          on_edge = on_edge || plan::point_on_ring_edge(ring, p);
-        });
-        if (!on_edge && plan::room_floor_holds_point(room, p)) {
-          out.push_back(room.name);
-          break;
-        }
-      }
-    }
-  }
-  return out;
-}
-
 TEST(PlanPainting, ZoomedOutALeaderRunsToItsNameOverNoOtherRoom) {
   // Lopez zoomed out notch by notch: the names of the rooms below the
   // Living, Dining and Kitchen are set off them. Each goes where its
-  // leader reaches it without running over another room: up the wall
-  // between two of the rooms above, or round beside them.
+  // leader reaches it without running over another room or across another
+  // label: up the wall between two of the rooms above, or round beside
+  // them.
   PaintHarness h(practice_editor("2026-06-22_whole-house.json"));
   h.frame();
-  const plan::Plan& plan = h.screen.editor->plan;
   std::size_t leaders = 0;
   for (int notch = 0; notch < 8; ++notch) {
     SCOPED_TRACE(notch);
     const plan::draw::DrawList& items = canvas_caches(h.screen).painted.items;
-    for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-      for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
-        const plan::draw::LabelItem* name = painted_name(items, {g, r});
-        if (!name) continue;
-        SCOPED_TRACE(name->text);
-        for (const plan::draw::LineItem& leader : painted_leaders_of(items, *name)) {
-          ++leaders;
-          EXPECT_EQ(rooms_crossed(plan, leader, {g, r}), std::vector<std::string>{});
-        }
-      }
-    }
+    leaders += static_cast<std::size_t>(std::ranges::count_if(
+        items, [](const auto& item) { return plan::draw::is_room_tag_leader(item); }));
+    EXPECT_EQ(plan::draw::test::leaders_across(h.screen.editor->plan, items),
+              std::vector<std::string>{});
     h.ui.wheel = -1;
     h.frame();
     h.frame();

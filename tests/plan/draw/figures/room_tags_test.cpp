@@ -231,12 +231,15 @@ TEST(RoomTagLeader, ATagFarOffGoesWhereALeaderReachesItOverNoOtherRoom) {
 }
 
 TEST(RoomTagLeader, ThePlacerAnswersAsOverTheListWithTheLeadersBefore) {
-  // A label over the strip above the first room sends its tag 13 steps up,
-  // where it needs a leader; the second tag is placed with it on the list.
+  // Lines across the strip above both rooms, 10 apart from y 91 up to 41,
+  // send the first tag 13 steps up, where it needs a leader (which may
+  // cross lines, never a text); the second tag is placed with it on the
+  // list.
   const Plan plan = plan_of({room_at(0, 100, 20, 8), room_at(40, 100, 20, 8)});
-  LabelItem over = tag_for(1, 210, 25);
-  over.centre = {10, 65};
-  const DrawList before{over};
+  DrawList before;
+  for (units::Length y = 91; y >= 41; y -= 10) {
+    before.push_back(LineItem{{-200, y}, {220, y}, class_wall_face, 0});
+  }
   RoomTagPlacer placer(plan, before, unit_scale);
   DrawList list = before;
   for (const std::size_t room : {0U, 1U}) {
@@ -245,9 +248,9 @@ TEST(RoomTagLeader, ThePlacerAnswersAsOverTheListWithTheLeadersBefore) {
     if (placed.leader) list.push_back(*placed.leader);
     list.push_back(placed.tag);
   }
-  ASSERT_EQ(list.size(), 5U);
-  EXPECT_EQ(list[1], PlanDrawItem(LineItem{{10, 100}, {10, 35}, 11, 1}));
-  EXPECT_EQ(centre_of(list[2]), (PlanPoint{10, 30}));
+  ASSERT_GE(list.size(), before.size() + 3);
+  EXPECT_EQ(list[before.size()], PlanDrawItem(LineItem{{10, 100}, {10, 35}, 11, 1}));
+  EXPECT_EQ(centre_of(list[before.size() + 1]), (PlanPoint{10, 30}));
   EXPECT_EQ(placer.place(tag_for(1)), place_room_tag(plan, list, tag_for(1), unit_scale));
 }
 
