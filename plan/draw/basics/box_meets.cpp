@@ -96,6 +96,8 @@ bool segment_meets_box(const geom::PlanBox& box, PlanPoint a, PlanPoint b) {
       std::min(a.y, b.y) > y1) {
     return false;
   }
+  // A segment along an axis whose spans overlap the box's lies across it.
+  if (a.x == b.x || a.y == b.y) return true;
   // The spans overlap on both axes, so only the line through the segment
   // can keep the two apart: it does when every corner lies strictly on one
   // side of it. Four turns, where the box's four sides would take sixteen.

@@ -96,6 +96,9 @@ class TagBoxIndex {
   bool overlaps(const geom::PlanBox& query) const;
   // Whether the segment meets a box (edges counted).
   bool meets_segment(geom::PlanPoint a, geom::PlanPoint b) const;
+  // The index of a box the segment meets (edges counted), or none.
+  std::optional<std::size_t> box_meeting_segment(geom::PlanPoint a, geom::PlanPoint b) const;
+  const geom::PlanBox& box(std::size_t i) const { return boxes_[i]; }
   // The boxes that meet the closed region (edges counted): a segment inside
   // the region meets a box only if it meets one of these.
   std::vector<geom::PlanBox> boxes_meeting(const geom::PlanBox& region) const;
