@@ -110,17 +110,11 @@ bool segment_meets_box(const geom::PlanBox& box, PlanPoint a, PlanPoint b) {
   return !all_left && !all_right;
 }
 
-CellRange cell_range(const geom::PlanBox& box, units::Length cell) {
-  const units::Length c = cell < 1 ? 1 : cell;
-  return {base::div_floor(box.min_x, c), base::div_floor(box.min_y, c),
-          base::div_floor(box.max_x, c), base::div_floor(box.max_y, c)};
-}
-
 bool cell_segments_meet_box(const SegmentGrid& grid, GridCell cell, const geom::PlanBox& box) {
   if (grid.cells.empty()) return false;
-  const auto found = grid.cells.find(cell);
-  if (found == grid.cells.end()) return false;
-  for (const std::size_t i : found->second) {
+  const std::vector<std::size_t>* found = grid.cells.find(cell);
+  if (found == nullptr) return false;
+  for (const std::size_t i : *found) {
     if (i >= grid.segments.size()) continue;
     const Segment& s = grid.segments[i];
     if (segment_meets_box(box, s.a, s.b)) return true;

@@ -38,6 +38,18 @@ void each_room_ring(const PlanRoom& room, Visit&& visit) {
   for (const Ring& ring : room.closet_openings) visit(ring);
 }
 
+// The cells over every box (each taken upright); none for no boxes.
+CellRange cells_over(std::span<const PlanBox> boxes, units::Length cell) {
+  if (boxes.empty()) return {0, 0, -1, -1};
+  PlanBox all{std::min(boxes[0].min_x, boxes[0].max_x), std::min(boxes[0].min_y, boxes[0].max_y),
+              std::max(boxes[0].min_x, boxes[0].max_x), std::max(boxes[0].min_y, boxes[0].max_y)};
+  for (const PlanBox& b : boxes) {
+    all = PlanBox{std::min({all.min_x, b.min_x, b.max_x}), std::min({all.min_y, b.min_y, b.max_y}),
+                  std::max({all.max_x, b.min_x, b.max_x}), std::max({all.max_y, b.min_y, b.max_y})};
+  }
+  return cell_range(all, cell);
+}
+
 i128 cells_covered(const CellRange& r) {
   return (static_cast<i128>(r.last_x) - r.first_x + 1) *
          (static_cast<i128>(r.last_y) - r.first_y + 1);
@@ -634,6 +646,11 @@ void TagSegmentIndex::add(const Segment& s) {
 TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length cell) {
   TagSegmentIndex index;
   index.cell = std::max<units::Length>(cell, 1);
+  // The cells the segments stand in are read from an array.
+  std::vector<PlanBox> extents;
+  extents.reserve(segments.size());
+  for (const Segment& s : segments) extents.push_back(segment_bounds(s.a, s.b));
+  index.grid.cells = CellLists(cells_over(extents, index.cell));
   index.grid.segments.reserve(segments.size());
   for (const Segment& s : segments) index.add(s);
   return index;
@@ -642,7 +659,7 @@ TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length 
 void TagBoxIndex::reset(std::vector<PlanBox> boxes, units::Length cell) {
   cell_ = std::max<units::Length>(cell, 1);
   boxes_.clear();
-  cells_.clear();
+  cells_ = CellLists(cells_over(boxes, cell_));
   wide_.clear();
   for (const PlanBox& box : boxes) add(box);
 }
@@ -670,8 +687,8 @@ bool TagBoxIndex::overlaps(const PlanBox& query) const {
   if (std::any_of(wide_.begin(), wide_.end(), hit)) return true;
   for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
     for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
-      const auto found = cells_.find({x, y});
-      if (found != cells_.end() && std::any_of(found->second.begin(), found->second.end(), hit)) {
+      const std::vector<std::size_t>* found = cells_.find({x, y});
+      if (found != nullptr && std::any_of(found->begin(), found->end(), hit)) {
         return true;
       }
     }
@@ -720,8 +737,15 @@ std::optional<std::size_t> TagBoxIndex::box_meeting_segment(PlanPoint a, PlanPoi
   const PlanPoint right = a.x <= b.x ? b : a;
   const i128 dx = static_cast<i128>(right.x) - left.x;
   const i128 dy = static_cast<i128>(right.y) - left.y;
+  // Spans under 2^31 keep the product and its quotient in 64 bits.
+  const bool narrow = dx < (i128{1} << 31) && dy > -(i128{1} << 31) && dy < (i128{1} << 31);
   const auto y_at = [&](i128 x) -> i128 {
-    return dx == 0 ? left.y : left.y + (x - left.x) * dy / dx;
+    if (dx == 0) return left.y;
+    if (narrow) {
+      return left.y + static_cast<std::int64_t>(x - left.x) * static_cast<std::int64_t>(dy) /
+                          static_cast<std::int64_t>(dx);
+    }
+    return left.y + (x - left.x) * dy / dx;
   };
   for (std::int64_t column = range.first_x; column <= range.last_x; ++column) {
     const i128 x0 = std::max<i128>(static_cast<i128>(column) * cell_, line.min_x);
@@ -733,10 +757,9 @@ std::optional<std::size_t> TagBoxIndex::box_meeting_segment(PlanPoint a, PlanPoi
     const std::int64_t last = std::min<std::int64_t>(
         range.last_y, base::div_floor(base::saturate_to_i64(std::max(ya, yb)), cell_) + 1);
     for (std::int64_t row = first; row <= last; ++row) {
-      const auto cell = cells_.find({column, row});
-      if (cell == cells_.end()) continue;
-      if (const auto found = std::find_if(cell->second.begin(), cell->second.end(), hit);
-          found != cell->second.end()) {
+      const std::vector<std::size_t>* cell = cells_.find({column, row});
+      if (cell == nullptr) continue;
+      if (const auto found = std::find_if(cell->begin(), cell->end(), hit); found != cell->end()) {
         return *found;
       }
     }

@@ -24,6 +24,7 @@
 #include "geom/point.hpp"
 #include "plan/draw/basics/box_grid.hpp"
 #include "plan/draw/basics/box_meets.hpp"
+#include "plan/draw/basics/cell_lists.hpp"
 #include "plan/draw/basics/draw_item.hpp"
 #include "plan/draw/basics/scale.hpp"
 #include "plan/model/exact_edge.hpp"
@@ -106,7 +107,7 @@ class TagBoxIndex {
  private:
   units::Length cell_ = 1;
   std::vector<geom::PlanBox> boxes_;
-  std::unordered_map<GridCell, std::vector<std::size_t>, GridCellHash> cells_;
+  CellLists cells_;
   std::vector<std::size_t> wide_;
 };
 
