@@ -1,14 +1,17 @@
 // Drawing the plan of a 50-room house as the canvas does on every repaint:
 // the whole draw list with the canvas options, texts measured by a painter
-// with fixed metrics; the same house as a wall-lengths drawing; placing the
-// room tags of a house whose 50 rooms all hold their names back, and every
-// tag of square grids of rooms and of one room shut in by eight others.
+// with fixed metrics; the same house as a wall-lengths drawing; the 50- and
+// 100-room plans drawn with their lengths one wheel notch out, where every
+// name is a tag; placing the room tags of a house whose 50 rooms all hold
+// their names back, and every tag of square grids of rooms and of one room
+// shut in by eight others.
 // Then the joist drawing of the room-plan pages on a plan of 20 nailed
 // rooms, cold (every room searched) and warm (an unchanged repaint,
 // answered from the thread's joist cache).
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -66,6 +69,37 @@ void BM_DrawPlanWallLengths(benchmark::State& state) {
   state.counters["wall_labels"] = static_cast<double>(lengths);
 }
 BENCHMARK(BM_DrawPlanWallLengths)->Unit(benchmark::kMillisecond);
+
+// The many-rooms plans with their wall lengths at the scale the canvas
+// draws them one wheel notch out from the fitted view of a 1500 x 920
+// window: every name held back as a tag, most rooms shut in by others.
+// Never inlined, so that an instruction count can be taken of the drawing
+// alone.
+[[gnu::noinline]] std::size_t draw_zoomed_out(const plan::Plan& plan, std::int64_t num,
+                                              std::int64_t den) {
+  const plan::draw::test::FixedMetricPainter painter;
+  const plan::draw::PlanDrawing drawing =
+      plan::draw::draw_plan(plan, true, painter, num, den, plan::draw::plan_canvas_options);
+  benchmark::DoNotOptimize(drawing);
+  return drawing.items.size();
+}
+
+void BM_DrawZoomedOutPlan(benchmark::State& state) {
+  const int rooms = static_cast<int>(state.range(0));
+  const std::optional<plan::Plan> plan = bench::many_rooms_plan(rooms);
+  if (!plan) {
+    state.SkipWithError("the job does not solve");
+    return;
+  }
+  std::size_t items = 0;
+  for (auto _ : state) items = draw_zoomed_out(*plan, state.range(1), state.range(2));
+  state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_DrawZoomedOutPlan)
+    ->ArgNames({"rooms", "num", "den"})
+    ->Args({50, 604, 28800})
+    ->Args({100, 604, 38784})
+    ->Unit(benchmark::kMillisecond);
 
 // The tags to place, the list drawn before them and the drawing's scale.
 struct TagRun {

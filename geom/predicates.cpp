@@ -35,8 +35,20 @@ int cross_sign(i128 a, i128 b, i128 c, i128 d) {
 }
 
 int turn_sign(PlanPoint a, PlanPoint b, PlanPoint c) {
-  return cross_sign(wide_diff(b.x, a.x), wide_diff(c.y, a.y), wide_diff(b.y, a.y),
-                    wide_diff(c.x, a.x));
+  // Differences under 2^31 make products under 2^62: their difference
+  // fits 64 bits, so plan-sized coordinates skip the wide arithmetic.
+  const i128 bx = wide_diff(b.x, a.x);
+  const i128 cy = wide_diff(c.y, a.y);
+  const i128 by = wide_diff(b.y, a.y);
+  const i128 cx = wide_diff(c.x, a.x);
+  constexpr i128 small = i128{1} << 31;
+  if (bx > -small && bx < small && cy > -small && cy < small && by > -small && by < small &&
+      cx > -small && cx < small) {
+    const std::int64_t v = static_cast<std::int64_t>(bx) * static_cast<std::int64_t>(cy) -
+                           static_cast<std::int64_t>(by) * static_cast<std::int64_t>(cx);
+    return (v > 0) - (v < 0);
+  }
+  return cross_sign(bx, cy, by, cx);
 }
 
 std::optional<int> turn_sign_checked(PlanPoint a, PlanPoint b, PlanPoint c) {

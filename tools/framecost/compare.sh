@@ -86,6 +86,8 @@ tags_house50|bench_plan_draw|^BM_PlaceRoomTags/house_50$|real_time|1|*place_ever
 tags_grid8|bench_plan_draw|^BM_PlaceRoomTags/grid_8x8$|real_time|1|*place_every_tag*|default|every tag of an 8 x 8 grid of rooms at 1:1, one placer
 tags_grid12|bench_plan_draw|^BM_PlaceRoomTags/grid_12x12$|real_time|1|*place_every_tag*|default|every tag of a 12 x 12 grid of rooms at 1:1, one placer
 tags_shut_in|bench_plan_draw|^BM_PlaceRoomTags/shut_in$|real_time|1|*place_every_tag*|default|the tag of a room shut in by eight others
+draw_out50|bench_plan_draw|^BM_DrawZoomedOutPlan/rooms:50/|real_time|1|*draw_zoomed_out*|default|the 50-room plan drawn with its lengths one notch out from the fitted view: every name a tag
+draw_out100|bench_plan_draw|^BM_DrawZoomedOutPlan/rooms:100/|real_time|1|*draw_zoomed_out*|default|the same, the 100-room plan
 open50|bench_app_frame|^BM_JobOpeningFrames/rooms:50/|real_time|n|-|default|the 50-room job opened at 1500 x 920: the frames to its fitted plan
 open100|bench_app_frame|^BM_JobOpeningFrames/rooms:100/|real_time|n|-|default|the 100-room job opened at 1500 x 920: the frames to its fitted plan
 notch_out50|bench_app_frame|^BM_JobWheelNotch/rooms:50/out:1/|real_time|n|-|default|the 50-room job opened: one wheel notch out

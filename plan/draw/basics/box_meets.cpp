@@ -96,6 +96,8 @@ bool segment_meets_box(const geom::PlanBox& box, PlanPoint a, PlanPoint b) {
       std::min(a.y, b.y) > y1) {
     return false;
   }
+  // A segment along an axis whose spans overlap the box's lies across it.
+  if (a.x == b.x || a.y == b.y) return true;
   // The spans overlap on both axes, so only the line through the segment
   // can keep the two apart: it does when every corner lies strictly on one
   // side of it. Four turns, where the box's four sides would take sixteen.
@@ -108,17 +110,11 @@ bool segment_meets_box(const geom::PlanBox& box, PlanPoint a, PlanPoint b) {
   return !all_left && !all_right;
 }
 
-CellRange cell_range(const geom::PlanBox& box, units::Length cell) {
-  const units::Length c = cell < 1 ? 1 : cell;
-  return {base::div_floor(box.min_x, c), base::div_floor(box.min_y, c),
-          base::div_floor(box.max_x, c), base::div_floor(box.max_y, c)};
-}
-
 bool cell_segments_meet_box(const SegmentGrid& grid, GridCell cell, const geom::PlanBox& box) {
   if (grid.cells.empty()) return false;
-  const auto found = grid.cells.find(cell);
-  if (found == grid.cells.end()) return false;
-  for (const std::size_t i : found->second) {
+  const std::vector<std::size_t>* found = grid.cells.find(cell);
+  if (found == nullptr) return false;
+  for (const std::size_t i : *found) {
     if (i >= grid.segments.size()) continue;
     const Segment& s = grid.segments[i];
     if (segment_meets_box(box, s.a, s.b)) return true;

@@ -7,13 +7,12 @@
 // geometry, saturating where a box is grown. Pure; nothing here allocates.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
+#include "plan/draw/basics/cell_lists.hpp"
 #include "plan/model/exact_edge.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
@@ -46,37 +45,10 @@ bool boxes_meet(const geom::PlanBox& a, const geom::PlanBox& b);
 // box's four sides (bottom, right, top, left) by the exact segment test.
 bool segment_meets_box(const geom::PlanBox& box, geom::PlanPoint a, geom::PlanPoint b);
 
-// The first and last grid cell a box covers on each axis: its coordinates
-// divided by the cell size, rounded toward minus infinity. A cell size
-// below 1 counts as 1.
-struct CellRange {
-  std::int64_t first_x = 0;
-  std::int64_t first_y = 0;
-  std::int64_t last_x = 0;
-  std::int64_t last_y = 0;
-
-  friend bool operator==(const CellRange&, const CellRange&) = default;
-};
-CellRange cell_range(const geom::PlanBox& box, units::Length cell);
-
-struct GridCell {
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-
-  friend bool operator==(const GridCell&, const GridCell&) = default;
-};
-
-struct GridCellHash {
-  std::size_t operator()(const GridCell& c) const noexcept {
-    const std::size_t h = std::hash<std::int64_t>{}(c.x);
-    return h ^ (std::hash<std::int64_t>{}(c.y) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
-  }
-};
-
 // Segments filed by grid cell: each cell lists indices into `segments`.
 struct SegmentGrid {
   std::vector<Segment> segments;
-  std::unordered_map<GridCell, std::vector<std::size_t>, GridCellHash> cells;
+  CellLists cells;
 };
 
 // Whether a segment filed under `cell` touches the box, the cell's

@@ -49,6 +49,10 @@ PlanPoint nearest_point_on_segment(const Segment& s, PlanPoint p) {
   const i128 dot = static_cast<i128>(w.x) * d.x + static_cast<i128>(w.y) * d.y;
   if (dot <= 0) return s.a;
   if (dot >= len2) return s.b;
+  // Along an axis the foot is the point's own coordinate: dot * d / len2
+  // comes to exactly that, without the divisions.
+  if (d.y == 0) return {p.x, s.a.y};
+  if (d.x == 0) return {s.a.x, p.y};
   const auto along = [&](units::Length from, std::int64_t dv) {
     return base::saturate_to_i64(static_cast<i128>(from) + dot * dv / len2);
   };

@@ -30,13 +30,24 @@ constexpr std::int64_t grid_rows = 40;
 constexpr std::int64_t grid_half_columns = 16;
 constexpr std::int64_t tag_rings = 80;
 constexpr std::int64_t tag_ring_step = 8;
-constexpr std::int64_t leader_samples = 16;
 
 template <typename Visit>
 void each_room_ring(const PlanRoom& room, Visit&& visit) {
   visit(room.outline);
   for (const Ring& ring : room.closet_outlines) visit(ring);
   for (const Ring& ring : room.closet_openings) visit(ring);
+}
+
+// The cells over every box (each taken upright); none for no boxes.
+CellRange cells_over(std::span<const PlanBox> boxes, units::Length cell) {
+  if (boxes.empty()) return {0, 0, -1, -1};
+  PlanBox all{std::min(boxes[0].min_x, boxes[0].max_x), std::min(boxes[0].min_y, boxes[0].max_y),
+              std::max(boxes[0].min_x, boxes[0].max_x), std::max(boxes[0].min_y, boxes[0].max_y)};
+  for (const PlanBox& b : boxes) {
+    all = PlanBox{std::min({all.min_x, b.min_x, b.max_x}), std::min({all.min_y, b.min_y, b.max_y}),
+                  std::max({all.max_x, b.min_x, b.max_x}), std::max({all.max_y, b.min_y, b.max_y})};
+  }
+  return cell_range(all, cell);
 }
 
 i128 cells_covered(const CellRange& r) {
@@ -66,37 +77,61 @@ PlanPoint clamped_into(const PlanBox& box, PlanPoint p) {
           std::max(box.min_y, std::min(p.y, box.max_y))};
 }
 
+// Whether the segment a-b, whose bounds are `line`, meets the box: the
+// spans first, as most boxes lie off the line's own.
+bool segment_meets_text(const PlanBox& box, const PlanBox& line, PlanPoint a, PlanPoint b) {
+  return std::max(box.min_x, box.max_x) >= line.min_x &&
+         std::min(box.min_x, box.max_x) <= line.max_x &&
+         std::max(box.min_y, box.max_y) >= line.min_y &&
+         std::min(box.min_y, box.max_y) <= line.max_y && segment_meets_box(box, a, b);
+}
+
+PlanBox segment_bounds(PlanPoint a, PlanPoint b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 // Whether a product of two such differences stays well inside 128 bits.
 bool small(i128 v) { return v > -(static_cast<i128>(1) << 62) && v < (static_cast<i128>(1) << 62); }
 
-// Whether the segment a-b runs over the room's floor: it crosses an edge of
-// a floor ring (a touch is no crossing), or one of its points at each
-// sixteenth of the way lies on the floor, edges counted: a leader along a
-// wall's face reads as that room's too. `bounds` holds every floor ring:
-// a segment that misses it runs over none, and a point outside it lies on
-// no floor.
-bool segment_runs_over_floor(const PlanRoom& room, const PlanBox& bounds, PlanPoint a,
-                             PlanPoint b) {
+// Whether the segment a-b meets the edge p-q anywhere but at a.
+bool meets_edge_past_start(PlanPoint a, PlanPoint b, PlanPoint p, PlanPoint q) {
+  if (!geom::segments_intersect(a, b, p, q)) return false;
+  if (!geom::point_on_segment(p, q, a)) return true;
+  // With a on the edge, the two share a second point only along its line.
+  if (a == b || geom::turn_sign(p, q, b) != 0) return false;
+  const auto ahead = [&](PlanPoint e) {
+    const i128 along = (static_cast<i128>(b.x) - a.x) * (static_cast<i128>(e.x) - a.x) +
+                       (static_cast<i128>(b.y) - a.y) * (static_cast<i128>(e.y) - a.y);
+    return e != a && along > 0;
+  };
+  return ahead(p) || ahead(q);
+}
+
+// Whether the segment a-b runs over the room's floor: it meets the floor
+// anywhere, edges counted (a leader along a wall's face or through its
+// corner reads as that room's too); for the tag's own room, whose floor
+// edge the leader starts on, anywhere past its start a. `bounds` holds
+// every floor ring: a segment that misses it meets none.
+bool segment_runs_over_floor(const PlanRoom& room, const PlanBox& bounds, PlanPoint a, PlanPoint b,
+                             bool own) {
   if (!segment_meets_box(bounds, a, b)) return false;
   bool over = false;
-  each_room_ring(room, [&](const Ring& ring) {
+  const auto edges = [&](const Ring& ring) {
     for (std::size_t i = 0; i < ring.size() && !over; ++i) {
       const PlanPoint p = ring[i];
       const PlanPoint q = ring[(i + 1) % ring.size()];
-      over = geom::turn_sign(a, b, p) * geom::turn_sign(a, b, q) < 0 &&
-             geom::turn_sign(p, q, a) * geom::turn_sign(p, q, b) < 0;
+      over = own ? meets_edge_past_start(a, b, p, q) : geom::segments_intersect(a, b, p, q);
     }
-  });
-  for (std::int64_t k = 1; k < leader_samples && !over; ++k) {
-    const auto part = [&](units::Length from, units::Length to) {
-      return base::saturate_to_i64(static_cast<i128>(from) +
-                                   (static_cast<i128>(to) - from) * k / leader_samples);
-    };
-    const PlanPoint p{part(a.x, b.x), part(a.y, b.y)};
-    over = p.x >= bounds.min_x && p.x <= bounds.max_x && p.y >= bounds.min_y &&
-           p.y <= bounds.max_y && room_floor_holds_point(room, p);
-  }
-  return over;
+  };
+  each_room_ring(room, edges);
+  for (const Ring& hole : room.holes) edges(hole);
+  if (over) return true;
+  // Touching no edge, the segment lies wholly on the floor or wholly off
+  // it: one end tells which (the far one, for the own room's leader), and
+  // one off the bounds lies on no floor.
+  const PlanPoint end = own ? b : a;
+  return end.x >= bounds.min_x && end.x <= bounds.max_x && end.y >= bounds.min_y &&
+         end.y <= bounds.max_y && room_floor_holds_point(room, end);
 }
 
 // The starts a leader may take on the room's floor edges: each corner, and
@@ -145,13 +180,63 @@ std::vector<PlanPoint> leader_starts(const PlanRoom& room, std::span<const units
   return starts;
 }
 
+// Whether both coordinates lie within 2^30 of the origin: differences of
+// two such fit 31 bits, and the sum of two of their squares 63.
+bool plan_sized(PlanPoint p) {
+  constexpr std::int64_t limit = std::int64_t{1} << 30;
+  return p.x > -limit && p.x < limit && p.y > -limit && p.y < limit;
+}
+
+// An edge of a room's floor rings, with its span when it runs along an
+// axis and lies near enough the origin for 64-bit distances.
+struct FloorEdge {
+  enum class Along : std::uint8_t { x, y, slant };
+  PlanPoint a;
+  PlanPoint b;
+  Along along = Along::slant;
+  units::Length lo = 0;
+  units::Length hi = 0;
+};
+
+// The edges of the room's floor rings in ring order.
+std::vector<FloorEdge> floor_edges(const PlanRoom& room) {
+  std::vector<FloorEdge> edges;
+  each_room_ring(room, [&](const Ring& ring) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      FloorEdge e{ring[i], ring[(i + 1) % ring.size()]};
+      if (plan_sized(e.a) && plan_sized(e.b)) {
+        if (e.a.y == e.b.y) {
+          e.along = FloorEdge::Along::x;
+          e.lo = std::min(e.a.x, e.b.x);
+          e.hi = std::max(e.a.x, e.b.x);
+        } else if (e.a.x == e.b.x) {
+          e.along = FloorEdge::Along::y;
+          e.lo = std::min(e.a.y, e.b.y);
+          e.hi = std::max(e.a.y, e.b.y);
+        }
+      }
+      edges.push_back(e);
+    }
+  });
+  return edges;
+}
+
+// Where a tag stands and its size: all a leader's search reads of it.
+struct TagBox {
+  PlanPoint centre;
+  units::Length half_width = 0;
+  units::Length half_height = 0;
+};
+
 // The leaders of a tag off its room from the floor edge points nearest its
 // centre and nearest points along its middle lines, in that order; none
 // when the tag stands beside the room (within the wall thickness, its
 // clearance and 11 drawing units of its floor) or the room has no edge.
 using AimedLeaders = std::array<LineItem, 7>;
 std::optional<AimedLeaders> aimed_leaders(const Plan& plan, const PlanRoom& room,
-                                          const LabelItem& label, DrawScale scale) {
+                                          const PlanBox& own_bounds,
+                                          std::span<const FloorEdge> edges, const TagBox& label,
+                                          DrawScale scale) {
   const PlanBox box = box_around(label.centre, label.half_width, label.half_height);
   const RingChain floor = room_floor_chain(room);
   // A tag keeps its clearance (the smaller half size) off the walls, so
@@ -164,22 +249,44 @@ std::optional<AimedLeaders> aimed_leaders(const Plan& plan, const PlanRoom& room
   const std::array<PlanPoint, 5> points{
       label.centre, PlanPoint{beside.min_x, beside.min_y}, PlanPoint{beside.max_x, beside.min_y},
       PlanPoint{beside.max_x, beside.max_y}, PlanPoint{beside.min_x, beside.max_y}};
-  if (any_point_in_rings(points, floor) || rings_meet_box(floor, beside)) return std::nullopt;
+  // A box off the floor's bounds holds no ring's point and meets no edge.
+  if (boxes_meet(beside, own_bounds) &&
+      (any_point_in_rings(points, floor) || rings_meet_box(floor, beside))) {
+    return std::nullopt;
+  }
   // The floor edge point nearest a point of the tag: the way from there to
   // the room crosses none of the room's own edges before it.
   const auto floor_point = [&](PlanPoint aim) {
     std::optional<PlanPoint> on_floor;
     base::u128 nearest = 0;
-    each_room_ring(room, [&](const Ring& ring) {
-      for (std::size_t i = 0; i < ring.size(); ++i) {
-        const PlanPoint p = nearest_point_on_segment({ring[i], ring[(i + 1) % ring.size()]}, aim);
-        const base::u128 d = squared_length(held_difference(aim, p));
-        if (!on_floor || d < nearest) {
-          on_floor = p;
-          nearest = d;
+    const bool aim_small = plan_sized(aim);
+    for (const FloorEdge& edge : edges) {
+      PlanPoint p;
+      base::u128 d = 0;
+      if (aim_small && edge.along != FloorEdge::Along::slant) {
+        // Along an axis the nearest point is the aim's coordinate held to
+        // the edge's span: what nearest_point_on_segment comes to.
+        p = edge.along == FloorEdge::Along::x
+                ? PlanPoint{std::clamp(aim.x, edge.lo, edge.hi), edge.a.y}
+                : PlanPoint{edge.a.x, std::clamp(aim.y, edge.lo, edge.hi)};
+        const std::int64_t dx = aim.x - p.x;
+        const std::int64_t dy = aim.y - p.y;
+        d = static_cast<base::u128>(dx * dx + dy * dy);
+      } else {
+        // An edge whose bounds lie no nearer than the nearest point yet
+        // found can't be nearer (a tie keeps the first).
+        if (on_floor) {
+          const PlanPoint near = clamped_into(segment_bounds(edge.a, edge.b), aim);
+          if (squared_length(held_difference(aim, near)) >= nearest) continue;
         }
+        p = nearest_point_on_segment({edge.a, edge.b}, aim);
+        d = squared_length(held_difference(aim, p));
       }
-    });
+      if (!on_floor || d < nearest) {
+        on_floor = p;
+        nearest = d;
+      }
+    }
     return on_floor;
   };
   const units::Length quarter_x =
@@ -220,6 +327,7 @@ class TagLeaders {
       : plan_(plan), rooms_(rooms), texts_(texts), own_(own), scale_(scale) {
     own_bounds_ = bounds_of_room_rings(own);
     if (!own_bounds_) return;
+    edges_ = floor_edges(own);
     const PlanPoint own_inside = outline_interior_point(own.outline);
     rooms.any_near(*own_bounds_, [&](const TagRoomIndex::Entry& e) {
       if (e.room != &own && boxes_overlap(e.bounds, *own_bounds_) &&
@@ -238,9 +346,12 @@ class TagLeaders {
   // (the leader of old), kept when it runs over no floor and crosses no
   // text; else the shortest clean one of the aimed ones and those from the
   // starts along the room's edges; else the leader of old, not clean.
-  LeaderChoice at(const LabelItem& label, bool aimed_only = false) const {
-    const std::optional<AimedLeaders> aimed = aimed_leaders(plan_, own_, label, scale_);
+  LeaderChoice at(const TagBox& label, bool aimed_only = false) const {
+    if (!own_bounds_) return {};  // a room without corners has no edge to lead from
+    const std::optional<AimedLeaders> aimed =
+        aimed_leaders(plan_, own_, *own_bounds_, edges_, label, scale_);
     if (!aimed) return {};
+    if (aimed_only) return {aimed->front(), any_aimed_clean(*aimed)};
     std::optional<LineItem> best;
     base::u128 best_length = 0;
     // The texts near the aimed leaders, gathered once for all seven.
@@ -273,13 +384,6 @@ class TagLeaders {
     }
     const LineItem chosen = best ? *best : aimed->front();
     if (best && !over_floor(chosen)) return {chosen, true};
-    if (aimed_only) {
-      bool clean = false;
-      for (std::size_t i = 0; i < aimed->size() && !clean; ++i) {
-        clean = first_same[i] == i && !crossing[i] && !over_floor((*aimed)[i]);
-      }
-      return {chosen, clean};
-    }
     const PlanBox box = box_around(label.centre, label.half_width, label.half_height);
     std::optional<LineItem> clear;
     base::u128 clear_length = 0;
@@ -307,6 +411,47 @@ class TagLeaders {
     return texts_.meets_segment(leader.a, leader.b);
   }
 
+  // Whether one of the aimed leaders runs over no floor and crosses no
+  // text. Most spots past the first clear one have none, each leader
+  // stopped by a room or a text that stopped the last ones: the rooms and
+  // the texts last found are asked first, and the floors before the texts,
+  // whose walk along the line costs the most.
+  bool any_aimed_clean(const AimedLeaders& aimed) const {
+    for (std::size_t i = 0; i < aimed.size(); ++i) {
+      const LineItem& leader = aimed[i];
+      bool same = false;
+      for (std::size_t j = 0; j < i && !same; ++j) {
+        same = aimed[j].a == leader.a && aimed[j].b == leader.b;
+      }
+      if (same || over_floor(leader) || crosses_recent_text(leader)) continue;
+      const std::optional<std::size_t> text = texts_.box_meeting_segment(leader.a, leader.b);
+      if (!text) return true;
+      remember_text(texts_.box(*text));
+    }
+    return false;
+  }
+
+  bool crosses_recent_text(const LineItem& leader) const {
+    const PlanBox line = segment_bounds(leader.a, leader.b);
+    for (std::size_t i = 0; i < recent_texts_.size(); ++i) {
+      if (segment_meets_text(recent_texts_[i], line, leader.a, leader.b)) {
+        std::rotate(recent_texts_.begin(), recent_texts_.begin() + static_cast<std::ptrdiff_t>(i),
+                    recent_texts_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void remember_text(const PlanBox& box) const {
+    if (recent_texts_.size() < recent_limit) {
+      recent_texts_.push_back(box);
+    } else {
+      recent_texts_.back() = box;
+    }
+    std::rotate(recent_texts_.begin(), recent_texts_.end() - 1, recent_texts_.end());
+  }
+
   // The rooms found under the last leaders are asked first: leaders to
   // neighbouring spots mostly run over the same room, and one found ends
   // the question before the full walk over the rooms near the line.
@@ -316,7 +461,8 @@ class TagLeaders {
     const PlanBox line{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                        std::max(a.y, b.y)};
     const auto over = [&](const TagRoomIndex::Entry& e) {
-      return boxes_meet(e.bounds, line) && segment_runs_over_floor(*e.room, e.bounds, a, b);
+      return boxes_meet(e.bounds, line) &&
+             segment_runs_over_floor(*e.room, e.bounds, a, b, e.room == &own_);
     };
     for (std::size_t i = 0; i < recent_.size(); ++i) {
       if (over(recent_[i])) {
@@ -375,12 +521,15 @@ class TagLeaders {
   const PlanRoom& own_;
   DrawScale scale_;
   std::optional<PlanBox> own_bounds_;
+  std::vector<FloorEdge> edges_;
   std::vector<const PlanRoom*> passed_;
   mutable std::optional<std::vector<PlanPoint>> starts_;
   mutable std::vector<const PlanRoom*> starts_for_;
   // The rooms last found under a leader, latest first.
   static constexpr std::size_t recent_limit = 4;
   mutable std::vector<TagRoomIndex::Entry> recent_;
+  // The texts last found across an aimed leader, latest first.
+  mutable std::vector<PlanBox> recent_texts_;
 };
 
 }  // namespace
@@ -448,7 +597,9 @@ std::optional<LineItem> room_tag_leader(const Plan& plan, const PlanDrawItem& ta
   texts.reset({labels.begin(), labels.end()},
               base::saturating_mul(2, std::max(label->half_width, label->half_height)));
   const TagRoomIndex rooms(plan);
-  return TagLeaders(plan, rooms, texts, *room, scale).at(*label).line;
+  return TagLeaders(plan, rooms, texts, *room, scale)
+      .at({label->centre, label->half_width, label->half_height})
+      .line;
 }
 
 bool leader_ends_in_box(const PlanDrawItem& item, const PlanBox& box) {
@@ -495,6 +646,11 @@ void TagSegmentIndex::add(const Segment& s) {
 TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length cell) {
   TagSegmentIndex index;
   index.cell = std::max<units::Length>(cell, 1);
+  // The cells the segments stand in are read from an array.
+  std::vector<PlanBox> extents;
+  extents.reserve(segments.size());
+  for (const Segment& s : segments) extents.push_back(segment_bounds(s.a, s.b));
+  index.grid.cells = CellLists(cells_over(extents, index.cell));
   index.grid.segments.reserve(segments.size());
   for (const Segment& s : segments) index.add(s);
   return index;
@@ -503,7 +659,7 @@ TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length 
 void TagBoxIndex::reset(std::vector<PlanBox> boxes, units::Length cell) {
   cell_ = std::max<units::Length>(cell, 1);
   boxes_.clear();
-  cells_.clear();
+  cells_ = CellLists(cells_over(boxes, cell_));
   wide_.clear();
   for (const PlanBox& box : boxes) add(box);
 }
@@ -531,8 +687,8 @@ bool TagBoxIndex::overlaps(const PlanBox& query) const {
   if (std::any_of(wide_.begin(), wide_.end(), hit)) return true;
   for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
     for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
-      const auto found = cells_.find({x, y});
-      if (found != cells_.end() && std::any_of(found->second.begin(), found->second.end(), hit)) {
+      const std::vector<std::size_t>* found = cells_.find({x, y});
+      if (found != nullptr && std::any_of(found->begin(), found->end(), hit)) {
         return true;
       }
     }
@@ -554,16 +710,12 @@ std::vector<PlanBox> TagBoxIndex::boxes_meeting(const PlanBox& region) const {
 }
 
 bool TagBoxIndex::meets_segment(PlanPoint a, PlanPoint b) const {
-  const PlanBox line{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                     std::max(a.y, b.y)};
-  // The spans first: most boxes lie off the line's own.
-  const auto hit = [&](std::size_t i) {
-    const PlanBox& box = boxes_[i];
-    return std::max(box.min_x, box.max_x) >= line.min_x &&
-           std::min(box.min_x, box.max_x) <= line.max_x &&
-           std::max(box.min_y, box.max_y) >= line.min_y &&
-           std::min(box.min_y, box.max_y) <= line.max_y && segment_meets_box(box, a, b);
-  };
+  return box_meeting_segment(a, b).has_value();
+}
+
+std::optional<std::size_t> TagBoxIndex::box_meeting_segment(PlanPoint a, PlanPoint b) const {
+  const PlanBox line = segment_bounds(a, b);
+  const auto hit = [&](std::size_t i) { return segment_meets_text(boxes_[i], line, a, b); };
   const CellRange range = cell_range(line, cell_);
   // The walk reads about three cells a column and one a row; a cell read
   // costs about as much as a few dozen boxes' spans, so a short list is
@@ -572,19 +724,28 @@ bool TagBoxIndex::meets_segment(PlanPoint a, PlanPoint b) const {
                     (static_cast<i128>(range.last_y) - range.first_y);
   if (walk > 2 * grid_cell_limit || static_cast<i128>(boxes_.size()) <= 32 * walk) {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-      if (hit(i)) return true;
+      if (hit(i)) return i;
     }
-    return false;
+    return std::nullopt;
   }
-  if (std::any_of(wide_.begin(), wide_.end(), hit)) return true;
+  if (const auto found = std::find_if(wide_.begin(), wide_.end(), hit); found != wide_.end()) {
+    return *found;
+  }
   // Column by column, the cells the line's run over the column's span of x
   // may touch: a cell more on each side covers the rounding.
   const PlanPoint left = a.x <= b.x ? a : b;
   const PlanPoint right = a.x <= b.x ? b : a;
   const i128 dx = static_cast<i128>(right.x) - left.x;
   const i128 dy = static_cast<i128>(right.y) - left.y;
+  // Spans under 2^31 keep the product and its quotient in 64 bits.
+  const bool narrow = dx < (i128{1} << 31) && dy > -(i128{1} << 31) && dy < (i128{1} << 31);
   const auto y_at = [&](i128 x) -> i128 {
-    return dx == 0 ? left.y : left.y + (x - left.x) * dy / dx;
+    if (dx == 0) return left.y;
+    if (narrow) {
+      return left.y + static_cast<std::int64_t>(x - left.x) * static_cast<std::int64_t>(dy) /
+                          static_cast<std::int64_t>(dx);
+    }
+    return left.y + (x - left.x) * dy / dx;
   };
   for (std::int64_t column = range.first_x; column <= range.last_x; ++column) {
     const i128 x0 = std::max<i128>(static_cast<i128>(column) * cell_, line.min_x);
@@ -596,13 +757,14 @@ bool TagBoxIndex::meets_segment(PlanPoint a, PlanPoint b) const {
     const std::int64_t last = std::min<std::int64_t>(
         range.last_y, base::div_floor(base::saturate_to_i64(std::max(ya, yb)), cell_) + 1);
     for (std::int64_t row = first; row <= last; ++row) {
-      const auto found = cells_.find({column, row});
-      if (found != cells_.end() && std::any_of(found->second.begin(), found->second.end(), hit)) {
-        return true;
+      const std::vector<std::size_t>* cell = cells_.find({column, row});
+      if (cell == nullptr) continue;
+      if (const auto found = std::find_if(cell->begin(), cell->end(), hit); found != cell->end()) {
+        return *found;
       }
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 namespace {
@@ -684,9 +846,7 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
   const auto grown_box = [&](PlanPoint c) { return grow_box(box_around(c, hw, hh), m); };
   const TagLeaders leaders(plan_, rooms_, boxes_, room, scale_);
   const auto leader_at = [&](PlanPoint c, bool aimed_only = false) {
-    LabelItem moved = *label;
-    moved.centre = c;
-    return leaders.at(moved, aimed_only);
+    return leaders.at({c, hw, hh}, aimed_only);
   };
   // The first spot clear of everything, with its leader: where no spot
   // clear of everything has a clean leader, it is taken.

@@ -24,6 +24,7 @@
 #include "geom/point.hpp"
 #include "plan/draw/basics/box_grid.hpp"
 #include "plan/draw/basics/box_meets.hpp"
+#include "plan/draw/basics/cell_lists.hpp"
 #include "plan/draw/basics/draw_item.hpp"
 #include "plan/draw/basics/scale.hpp"
 #include "plan/model/exact_edge.hpp"
@@ -96,6 +97,9 @@ class TagBoxIndex {
   bool overlaps(const geom::PlanBox& query) const;
   // Whether the segment meets a box (edges counted).
   bool meets_segment(geom::PlanPoint a, geom::PlanPoint b) const;
+  // The index of a box the segment meets (edges counted), or none.
+  std::optional<std::size_t> box_meeting_segment(geom::PlanPoint a, geom::PlanPoint b) const;
+  const geom::PlanBox& box(std::size_t i) const { return boxes_[i]; }
   // The boxes that meet the closed region (edges counted): a segment inside
   // the region meets a box only if it meets one of these.
   std::vector<geom::PlanBox> boxes_meeting(const geom::PlanBox& region) const;
@@ -103,7 +107,7 @@ class TagBoxIndex {
  private:
   units::Length cell_ = 1;
   std::vector<geom::PlanBox> boxes_;
-  std::unordered_map<GridCell, std::vector<std::size_t>, GridCellHash> cells_;
+  CellLists cells_;
   std::vector<std::size_t> wide_;
 };
 

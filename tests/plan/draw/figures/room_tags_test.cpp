@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "geom/predicates.hpp"
 #include "plan/draw/basics/room_fixtures.hpp"
 #include "plan/draw/basics/scale_fixtures.hpp"
 
@@ -171,6 +172,37 @@ TEST(RoomTagLeader, ATagOffItsRoomLeadsBackToItsNearestFloorEdge) {
   sf.subject.code = subject_room_sf;
   EXPECT_EQ(room_tag_leader(plan, sf, unit_scale), std::nullopt);
   EXPECT_EQ(room_tag_leader(plan, tag_for(4), unit_scale), std::nullopt);
+}
+
+TEST(RoomTagLeader, ALeaderAlongAnotherRoomsWallFaceRunsOverThatRoom) {
+  // Straight up from the middle of the room 200 x 100 at (0, 300), the way
+  // to the tag far above runs along the left face of a room 10 x 2 at
+  // (60, 100) for its two units: that reads as the small room's, however
+  // little of it the leader runs along, so the leader takes the way up from
+  // the tag's left end instead.
+  const Plan plan = plan_of({room_at(0, 300, 200, 100), room_at(60, 100, 10, 2)});
+  LabelItem tag = tag_for(0);
+  tag.centre = {60, -300};
+  EXPECT_EQ(room_tag_leader(plan, tag, unit_scale), (LineItem{{40, 300}, {40, -295}, 11, 1}));
+}
+
+TEST(RoomTagLeader, ALeaderThroughAnotherRoomsCornerRunsOverThatRoom) {
+  // Off the corner (0, 300) of the room 200 x 100 the way to the tag's
+  // nearest corner (-100, 200) passes through the corner (-30, 270) of a
+  // room 2 x 2, and touches nothing else of it: a leader through a room's
+  // corner reads as that room's too, so another way is taken.
+  const Plan plan = plan_of({room_at(0, 300, 200, 100), room_at(-32, 270, 2, 2)});
+  LabelItem tag = tag_for(0);
+  tag.centre = {-120, 195};
+  const std::optional<LineItem> leader = room_tag_leader(plan, tag, unit_scale);
+  ASSERT_TRUE(leader.has_value());
+  const Ring& small = plan.groups[0].rooms[1].outline;
+  for (std::size_t i = 0; i < small.size(); ++i) {
+    EXPECT_FALSE(
+        geom::segments_intersect(leader->a, leader->b, small[i], small[(i + 1) % small.size()]))
+        << "(" << leader->a.x << ", " << leader->a.y << ") to (" << leader->b.x << ", "
+        << leader->b.y << ")";
+  }
 }
 
 TEST(RoomTagLeader, ALeaderTakesTheShortestWayOverNoOtherRoom) {
