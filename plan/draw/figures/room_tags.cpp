@@ -231,7 +231,8 @@ struct TagBox {
 // The leaders of a tag off its room from the floor edge points nearest its
 // centre and nearest points along its middle lines, in that order; none
 // when the tag stands beside the room (within the wall thickness, its
-// clearance and 11 drawing units of its floor) or the room has no edge.
+// clearance and 11 drawing units of its floor straight across, along x or
+// along y) or the room has no edge.
 using AimedLeaders = std::array<LineItem, 7>;
 std::optional<AimedLeaders> aimed_leaders(const Plan& plan, const PlanRoom& room,
                                           const PlanBox& own_bounds,
@@ -243,17 +244,26 @@ std::optional<AimedLeaders> aimed_leaders(const Plan& plan, const PlanRoom& room
   // the nearest it can come is the wall and that clearance away.
   const units::Length clearance =
       std::max<units::Length>(0, std::min(label.half_width, label.half_height));
-  const PlanBox beside =
-      grow_box(box, base::saturating_add(base::saturating_add(plan.wall_thickness, clearance),
-                                         scale_round_up(scale.num, scale.den, 11)));
-  const std::array<PlanPoint, 5> points{
-      label.centre, PlanPoint{beside.min_x, beside.min_y}, PlanPoint{beside.max_x, beside.min_y},
-      PlanPoint{beside.max_x, beside.max_y}, PlanPoint{beside.min_x, beside.max_y}};
-  // A box off the floor's bounds holds no ring's point and meets no edge.
-  if (boxes_meet(beside, own_bounds) &&
-      (any_point_in_rings(points, floor) || rings_meet_box(floor, beside))) {
-    return std::nullopt;
-  }
+  const units::Length reach =
+      base::saturating_add(base::saturating_add(plan.wall_thickness, clearance),
+                           scale_round_up(scale.num, scale.den, 11));
+  // Beside the room is straight across from its floor: the box moved that
+  // far along one axis meets it. A tag off a corner of the floor stands
+  // apart from the room, above the space round the corner, and keeps its
+  // leader however near the corner it is.
+  const auto meets_floor = [&](const PlanBox& strip) {
+    const std::array<PlanPoint, 5> points{
+        label.centre, PlanPoint{strip.min_x, strip.min_y}, PlanPoint{strip.max_x, strip.min_y},
+        PlanPoint{strip.max_x, strip.max_y}, PlanPoint{strip.min_x, strip.max_y}};
+    // A box off the floor's bounds holds no ring's point and meets no edge.
+    return boxes_meet(strip, own_bounds) &&
+           (any_point_in_rings(points, floor) || rings_meet_box(floor, strip));
+  };
+  const PlanBox across_x{base::saturating_sub(box.min_x, reach), box.min_y,
+                         base::saturating_add(box.max_x, reach), box.max_y};
+  const PlanBox across_y{box.min_x, base::saturating_sub(box.min_y, reach), box.max_x,
+                         base::saturating_add(box.max_y, reach)};
+  if (meets_floor(across_x) || meets_floor(across_y)) return std::nullopt;
   // The floor edge point nearest a point of the tag: the way from there to
   // the room crosses none of the room's own edges before it.
   const auto floor_point = [&](PlanPoint aim) {

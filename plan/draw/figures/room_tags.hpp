@@ -65,8 +65,9 @@ bool point_in_any_room(const Plan& plan, geom::PlanPoint point);
 // way between two rooms opens); with none such, the first stays.
 // None when the box comes within the wall thickness, the tag's clearance
 // (the smaller of its half sizes) and 11 drawing units of the room's floor
-// (beside it, it reads as the room's), and for any item that is not a tag
-// naming an existing room.
+// straight across, along x or along y (beside it, it reads as the room's;
+// off a corner of the floor it does not, however near), and for any item
+// that is not a tag naming an existing room.
 std::optional<LineItem> room_tag_leader(const Plan& plan, const PlanDrawItem& tag, DrawScale scale,
                                         std::span<const geom::PlanBox> texts = {});
 

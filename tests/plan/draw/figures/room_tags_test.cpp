@@ -174,6 +174,24 @@ TEST(RoomTagLeader, ATagOffItsRoomLeadsBackToItsNearestFloorEdge) {
   EXPECT_EQ(room_tag_leader(plan, tag_for(4), unit_scale), std::nullopt);
 }
 
+TEST(RoomTagLeader, ATagOffACornerOfItsFloorKeepsItsLeader) {
+  // An L (an arm 60 wide up to y 0, a foot 50 deep from y 150): the tag's
+  // first spot is over the middle of the L's bounds, above the space beside
+  // the arm, 10 right of the arm and 13 above it: within the reach that
+  // makes a tag read as beside its room, but only off the arm's corner, so
+  // it keeps a leader from that corner.
+  const Plan plan = plan_of(
+      {test::room_with_walls({{0, 0}, {60, 0}, {60, 150}, {200, 150}, {200, 200}, {0, 200}})});
+  RoomTagPlacer placer(plan, {}, unit_scale);
+  const PlacedRoomTag placed = placer.place_with_leader(tag_for(0, 30, 6));
+  EXPECT_EQ(centre_of(placed.tag), (PlanPoint{100, -19}));
+  EXPECT_EQ(placed.leader, (LineItem{{60, 0}, {70, -13}, 11, 1}));
+  // Straight above the arm, as near, it reads as the room's: no leader.
+  LabelItem above = tag_for(0, 30, 6);
+  above.centre = {30, -19};
+  EXPECT_EQ(room_tag_leader(plan, above, unit_scale), std::nullopt);
+}
+
 TEST(RoomTagLeader, ALeaderAlongAnotherRoomsWallFaceRunsOverThatRoom) {
   // Straight up from the middle of the room 200 x 100 at (0, 300), the way
   // to the tag far above runs along the left face of a room 10 x 2 at
