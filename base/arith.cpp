@@ -127,10 +127,14 @@ u128 magnitude128(i128 a) { return a < 0 ? ~static_cast<u128>(a) + 1 : static_ca
 std::int64_t div_trunc(std::int64_t a, std::int64_t b) {
   return saturate_to_i64(div_trunc(static_cast<i128>(a), static_cast<i128>(b)));
 }
+// Only INT64_MIN / -1 leaves 64 bits: any other divisor takes the 64-bit
+// division, which the wide one would come to.
 std::int64_t div_floor(std::int64_t a, std::int64_t b) {
+  if (b != -1) return floor_of<std::int64_t>(a, b);
   return saturate_to_i64(floor_of<i128>(a, b));
 }
 std::int64_t div_ceil(std::int64_t a, std::int64_t b) {
+  if (b != -1) return ceil_of<std::int64_t>(a, b);
   return saturate_to_i64(ceil_of<i128>(a, b));
 }
 std::int64_t div_euclid(std::int64_t a, std::int64_t b) {

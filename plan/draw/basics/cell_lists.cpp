@@ -22,15 +22,6 @@ CellLists::CellLists(const CellRange& flat) {
   flat_used_.resize(flat_.size());
 }
 
-std::int64_t CellLists::slot(GridCell cell) const {
-  if (cell.x < flat_range_.first_x || cell.x > flat_range_.last_x || cell.y < flat_range_.first_y ||
-      cell.y > flat_range_.last_y) {
-    return -1;
-  }
-  const std::int64_t width = flat_range_.last_x - flat_range_.first_x + 1;
-  return (cell.y - flat_range_.first_y) * width + (cell.x - flat_range_.first_x);
-}
-
 std::vector<std::size_t>& CellLists::operator[](GridCell cell) {
   used_ = true;
   const std::int64_t i = slot(cell);
@@ -39,13 +30,9 @@ std::vector<std::size_t>& CellLists::operator[](GridCell cell) {
   return flat_[static_cast<std::size_t>(i)];
 }
 
-const std::vector<std::size_t>* CellLists::find(GridCell cell) const {
-  const std::int64_t i = slot(cell);
-  if (i < 0) {
-    const auto found = rest_.find(cell);
-    return found == rest_.end() ? nullptr : &found->second;
-  }
-  return flat_used_[static_cast<std::size_t>(i)] ? &flat_[static_cast<std::size_t>(i)] : nullptr;
+const std::vector<std::size_t>* CellLists::find_off_array(GridCell cell) const {
+  const auto found = rest_.find(cell);
+  return found == rest_.end() ? nullptr : &found->second;
 }
 
 }  // namespace basics

@@ -55,7 +55,11 @@ class CellLists {
   // The cell's list, made empty on first use.
   std::vector<std::size_t>& operator[](GridCell cell);
   // The cell's list, or none for a cell never used.
-  const std::vector<std::size_t>* find(GridCell cell) const;
+  const std::vector<std::size_t>* find(GridCell cell) const {
+    const std::int64_t i = slot(cell);
+    if (i < 0) return find_off_array(cell);
+    return flat_used_[static_cast<std::size_t>(i)] ? &flat_[static_cast<std::size_t>(i)] : nullptr;
+  }
   // Whether no cell was ever used.
   bool empty() const { return !used_; }
 
@@ -63,7 +67,15 @@ class CellLists {
 
  private:
   // The cell's place in the array, or -1 outside it.
-  std::int64_t slot(GridCell cell) const;
+  std::int64_t slot(GridCell cell) const {
+    if (cell.x < flat_range_.first_x || cell.x > flat_range_.last_x ||
+        cell.y < flat_range_.first_y || cell.y > flat_range_.last_y) {
+      return -1;
+    }
+    const std::int64_t width = flat_range_.last_x - flat_range_.first_x + 1;
+    return (cell.y - flat_range_.first_y) * width + (cell.x - flat_range_.first_x);
+  }
+  const std::vector<std::size_t>* find_off_array(GridCell cell) const;
 
   CellRange flat_range_{0, 0, -1, -1};
   std::vector<std::vector<std::size_t>> flat_;
