@@ -38,18 +38,6 @@ void each_room_ring(const PlanRoom& room, Visit&& visit) {
   for (const Ring& ring : room.closet_openings) visit(ring);
 }
 
-// The cells over every box (each taken upright); none for no boxes.
-CellRange cells_over(std::span<const PlanBox> boxes, units::Length cell) {
-  if (boxes.empty()) return {0, 0, -1, -1};
-  PlanBox all{std::min(boxes[0].min_x, boxes[0].max_x), std::min(boxes[0].min_y, boxes[0].max_y),
-              std::max(boxes[0].min_x, boxes[0].max_x), std::max(boxes[0].min_y, boxes[0].max_y)};
-  for (const PlanBox& b : boxes) {
-    all = PlanBox{std::min({all.min_x, b.min_x, b.max_x}), std::min({all.min_y, b.min_y, b.max_y}),
-                  std::max({all.max_x, b.min_x, b.max_x}), std::max({all.max_y, b.min_y, b.max_y})};
-  }
-  return cell_range(all, cell);
-}
-
 i128 cells_covered(const CellRange& r) {
   return (static_cast<i128>(r.last_x) - r.first_x + 1) *
          (static_cast<i128>(r.last_y) - r.first_y + 1);
@@ -88,6 +76,17 @@ bool segment_meets_text(const PlanBox& box, const PlanBox& line, PlanPoint a, Pl
 
 PlanBox segment_bounds(PlanPoint a, PlanPoint b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The cells over every box (each taken upright); none for no boxes.
+CellRange cells_over(std::span<const PlanBox> boxes, units::Length cell) {
+  if (boxes.empty()) return {0, 0, -1, -1};
+  const auto upright = [](const PlanBox& b) {
+    return segment_bounds({b.min_x, b.min_y}, {b.max_x, b.max_y});
+  };
+  PlanBox all = upright(boxes[0]);
+  for (const PlanBox& b : boxes) all = merge_boxes(all, upright(b));
+  return cell_range(all, cell);
 }
 
 // Whether a product of two such differences stays well inside 128 bits.
@@ -468,8 +467,7 @@ class TagLeaders {
   bool over_floor(const LineItem& leader) const {
     const PlanPoint a = leader.a;
     const PlanPoint b = leader.b;
-    const PlanBox line{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                       std::max(a.y, b.y)};
+    const PlanBox line = segment_bounds(a, b);
     const auto over = [&](const TagRoomIndex::Entry& e) {
       return boxes_meet(e.bounds, line) &&
              segment_runs_over_floor(*e.room, e.bounds, a, b, e.room == &own_);
@@ -641,9 +639,7 @@ bool TagSegmentIndex::meets(const PlanBox& box) const {
 void TagSegmentIndex::add(const Segment& s) {
   const std::size_t i = grid.segments.size();
   grid.segments.push_back(s);
-  const CellRange range = cell_range({std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y),
-                                      std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)},
-                                     cell);
+  const CellRange range = cell_range(segment_bounds(s.a, s.b), cell);
   if (cells_covered(range) > grid_cell_limit) {
     long_segments.push_back(i);
     return;
