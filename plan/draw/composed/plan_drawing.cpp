@@ -64,8 +64,6 @@ struct Renderer {
   std::vector<std::uint8_t> label_subjects;
   std::optional<BoxGrid> label_grid;
   std::size_t labels_read = 0;
-  // The room-tag leaders of a first drawing the wall lengths keep off.
-  std::span<const Segment> keep_off{};
 
   units::Length s(std::int64_t k) const { return scale_round_up(scale.num, scale.den, k); }
 
@@ -269,6 +267,101 @@ struct Renderer {
     list.push_back(std::move(name));
   }
 
+  // Where one wall's length goes, against the labels given (filed in the
+  // grid) and off the lines to keep off.
+  WallLabelSpot length_spot(const PlanRoom& room, const PlanWall& wall, std::size_t index,
+                            const HalfSize& half, std::span<const PlanBox> earlier,
+                            units::Length open_offset, units::Length nudge,
+                            const std::vector<DrawnLabelBox>& known, const BoxGrid& grid,
+                            std::span<const Segment> keep) const {
+    const WallLabelAnchor anchor =
+        wall_label_anchor(room, wall, half.half_width, half.half_height, 0, scale, open_offset);
+    const WallLabelSearch search{half,
+                                 room,
+                                 list,
+                                 anchor,
+                                 extents->boxes(),
+                                 s(4),
+                                 wall_label_push(anchor.direction, half, scale),
+                                 wall,
+                                 scale,
+                                 open_offset,
+                                 earlier,
+                                 index,
+                                 nudge,
+                                 &known,
+                                 &grid,
+                                 keep};
+    WallLabelSpot spot = find_wall_label_spot(search, box_touches_rings, true);
+    if (!spot.found) spot = find_wall_label_spot(search, box_corner_in_rings, false);
+    return spot;
+  }
+
+  // Each wall length of the finished list that comes near one of the
+  // leaders, searched for again off them, clear of everything drawn since
+  // (the tags and their leaders among it); one with no spot off them stays.
+  // The tags stay where they went.
+  void move_lengths_off(std::span<const Segment> leaders, std::vector<PlacedWallLabel>& placed) {
+    read_new_labels();
+    if (extents) {
+      extents->update(list);
+    } else {
+      extents.emplace(list);
+    }
+    std::vector<std::size_t> at(list.size(), 0);
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (std::holds_alternative<LabelItem>(list[i])) at[i] = seen++;
+    }
+    // A label taken off the search's list stands far from every spot.
+    constexpr units::Length far = -(std::int64_t{1} << 62);
+    const TextStyle style{std::nullopt, options.wall_label_ink, 0, dimension_style};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      auto* label = std::get_if<LabelItem>(&list[i]);
+      if (!label || label->subject.code != subject_wall_length) continue;
+      const PlanBox box = label_box(*label);
+      if (std::none_of(leaders.begin(), leaders.end(),
+                       [&](const Segment& line) { return line_near_box(box, line, scale); })) {
+        continue;
+      }
+      const std::size_t g = label->subject.payload[0];
+      const std::size_t r = label->subject.payload[1];
+      const std::size_t w = label->subject.payload[2];
+      if (g >= plan.groups.size() || r >= plan.groups[g].rooms.size() ||
+          w >= plan.groups[g].rooms[r].walls.size()) {
+        continue;
+      }
+      const PlanGroup& group = plan.groups[g];
+      const units::Length open_offset = cap_at_three_scaled(
+          plan.wall_thickness, scale.num, scale.den, options.cap_wall_thickness != 0);
+      const units::Length nudge = options.no_size_floors != 0 ? 0 : s(3);
+      const std::vector<PlanBox> earlier =
+          initial_wall_label_boxes(group.rooms, style, painter, scale, open_offset);
+      std::size_t index = w;
+      for (std::size_t k = 0; k < r; ++k) index += group.rooms[k].walls.size();
+      const DrawnLabelBox kept = labels[at[i]];
+      labels[at[i]].box = PlanBox{far, far, far, far};
+      const WallLabelSpot spot =
+          length_spot(group.rooms[r], group.rooms[r].walls[w], index,
+                      HalfSize{label->half_width, label->half_height}, earlier, open_offset, nudge,
+                      labels, *label_grid, leaders);
+      if (!spot.found) {
+        labels[at[i]] = kept;
+        continue;
+      }
+      label->centre = spot.spot;
+      // The grid holds the label where it stood: it is filed again where it
+      // goes.
+      labels.push_back(drawn_label_box(*label));
+      label_subjects.push_back(label->subject.code);
+      label_grid->add(labels.back().box);
+      at[i] = labels.size() - 1;
+      for (PlacedWallLabel& p : placed) {
+        if (p.group == g && p.room == r && p.wall == w) p.centre = spot.spot;
+      }
+    }
+  }
+
   // The group's wall lengths, each inside its room beside its wall, or
   // counted as left out when its text is not empty.
   void wall_lengths_of(const PlanGroup& group, std::size_t group_index) {
@@ -294,33 +387,8 @@ struct Renderer {
         const PlanWall& wall = room.walls[w];
         const HalfSize half =
             scale_plan_point(measure_label_text(painter, wall.label, style), scale.num, scale.den);
-        const WallLabelAnchor anchor =
-            wall_label_anchor(room, wall, half.half_width, half.half_height, 0, scale, open_offset);
-        const WallLabelSearch search{half,
-                                     room,
-                                     list,
-                                     anchor,
-                                     extents->boxes(),
-                                     s(4),
-                                     wall_label_push(anchor.direction, half, scale),
-                                     wall,
-                                     scale,
-                                     open_offset,
-                                     earlier,
-                                     index,
-                                     nudge,
-                                     &labels,
-                                     &*label_grid,
-                                     keep_off};
-        WallLabelSpot spot = find_wall_label_spot(search, box_touches_rings, true);
-        if (!spot.found) spot = find_wall_label_spot(search, box_corner_in_rings, false);
-        if (!spot.found && !keep_off.empty()) {
-          // No spot off the leaders: the length stays where it went before.
-          WallLabelSearch on_leaders = search;
-          on_leaders.keep_off = {};
-          spot = find_wall_label_spot(on_leaders, box_touches_rings, true);
-          if (!spot.found) spot = find_wall_label_spot(on_leaders, box_corner_in_rings, false);
-        }
+        const WallLabelSpot spot = length_spot(room, wall, index, half, earlier, open_offset, nudge,
+                                               labels, *label_grid, {});
         if (!spot.found) {
           if (!wall.label.empty()) ++unplaced;
           continue;
@@ -398,18 +466,38 @@ std::vector<SizePair> room_label_sizes(const PlanDrawOptions& options, std::int6
 
 namespace {
 
-PlanDrawing draw_plan_once(const Plan& plan, bool wall_lengths, const PlanPainter& painter,
-                           std::int64_t num, std::int64_t den, const PlanDrawOptions& options,
-                           const std::optional<geom::PlanBox>& bounds,
-                           const std::optional<geom::PlanBox>& hatch_window,
-                           std::span<const Segment> keep_off) {
+// The room-tag leaders of the drawing that come near a wall length's box.
+std::vector<Segment> leaders_under_lengths(const DrawList& items, DrawScale scale) {
+  std::vector<PlanBox> lengths;
+  for (const PlanDrawItem& item : items) {
+    const auto* label = std::get_if<LabelItem>(&item);
+    if (label && label->subject.code == subject_wall_length) lengths.push_back(label_box(*label));
+  }
+  std::vector<Segment> out;
+  for (const PlanDrawItem& item : items) {
+    if (!is_room_tag_leader(item)) continue;
+    const auto& leader = std::get<LineItem>(item);
+    const bool under = std::any_of(lengths.begin(), lengths.end(), [&](const PlanBox& box) {
+      return line_near_box(box, {leader.a, leader.b}, scale);
+    });
+    if (under) out.push_back({leader.a, leader.b});
+  }
+  return out;
+}
+
+}  // namespace
+
+PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& painter,
+                      std::int64_t num, std::int64_t den, const PlanDrawOptions& options,
+                      const std::optional<geom::PlanBox>& bounds,
+                      const std::optional<geom::PlanBox>& hatch_window) {
   PlanDrawing drawing;
   drawing.options = options;
   drawing.num = num;
   drawing.den = den;
   Renderer renderer{
       plan,         wall_lengths, painter, DrawScale{num, den}, options, drawing.items, {}, {}, 0,
-      std::nullopt, {},           {},      std::nullopt,        0,       keep_off};
+      std::nullopt, {},           {},      std::nullopt,        0};
   drawing.items.push_back(GridItem{grid_step(num, den)});
   renderer.floors();
   furniture_boxes(plan, drawing.items);
@@ -437,42 +525,14 @@ PlanDrawing draw_plan_once(const Plan& plan, bool wall_lengths, const PlanPainte
       drawing.items.push_back(std::move(placed.tag));
     }
   }
-  return drawing;
-}
-
-// The room-tag leaders of the drawing that come near a wall length's box.
-std::vector<Segment> leaders_under_lengths(const DrawList& items, DrawScale scale) {
-  std::vector<Segment> out;
-  for (const PlanDrawItem& item : items) {
-    if (!is_room_tag_leader(item)) continue;
-    const auto& leader = std::get<LineItem>(item);
-    const bool under = std::any_of(items.begin(), items.end(), [&](const PlanDrawItem& other) {
-      const auto* label = std::get_if<LabelItem>(&other);
-      return label && label->subject.code == subject_wall_length &&
-             line_near_box(label_box(*label), {leader.a, leader.b}, scale);
-    });
-    if (under) out.push_back({leader.a, leader.b});
+  // The tags are placed last, clear of everything: a length that a
+  // leader then runs through or close by is moved off it, the tags and
+  // their leaders staying where they went.
+  if (wall_lengths && options.marks_along_walls == 0) {
+    const std::vector<Segment> under = leaders_under_lengths(drawing.items, DrawScale{num, den});
+    if (!under.empty()) renderer.move_lengths_off(under, drawing.wall_labels);
   }
-  return out;
-}
-
-}  // namespace
-
-PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& painter,
-                      std::int64_t num, std::int64_t den, const PlanDrawOptions& options,
-                      const std::optional<geom::PlanBox>& bounds,
-                      const std::optional<geom::PlanBox>& hatch_window) {
-  PlanDrawing drawing =
-      draw_plan_once(plan, wall_lengths, painter, num, den, options, bounds, hatch_window, {});
-  // The tags are placed last, clear of everything: where a leader then runs
-  // through or close by a length, the plan is drawn again with the lengths
-  // kept off that leader (the tags finding their places among the moved
-  // lengths).
-  if (!wall_lengths || options.marks_along_walls != 0) return drawing;
-  const std::vector<Segment> under = leaders_under_lengths(drawing.items, DrawScale{num, den});
-  if (under.empty()) return drawing;
-  return draw_plan_once(plan, wall_lengths, painter, num, den, options, bounds, hatch_window,
-                        under);
+  return drawing;
 }
 
 std::optional<geom::PlanBox> drawing_bounds(const PlanDrawing& drawing) {

@@ -13,6 +13,7 @@
 #include "geom/predicates.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/figures/mark_drawing.hpp"
+#include "plan/draw/figures/tag_reach.hpp"
 #include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {
@@ -177,13 +178,6 @@ std::vector<PlanPoint> leader_starts(const PlanRoom& room, std::span<const units
     }
   });
   return starts;
-}
-
-// Whether both coordinates lie within 2^30 of the origin: differences of
-// two such fit 31 bits, and the sum of two of their squares 63.
-bool plan_sized(PlanPoint p) {
-  constexpr std::int64_t limit = std::int64_t{1} << 30;
-  return p.x > -limit && p.x < limit && p.y > -limit && p.y < limit;
 }
 
 // An edge of a room's floor rings, with its span when it runs along an
@@ -355,12 +349,13 @@ class TagLeaders {
   // (the leader of old), kept when it runs over no floor and crosses no
   // text; else the shortest clean one of the aimed ones and those from the
   // starts along the room's edges; else the leader of old, not clean.
-  LeaderChoice at(const TagBox& label, bool aimed_only = false) const {
+  LeaderChoice at(const TagBox& label, bool aimed_only = false,
+                  const TagReach* far = nullptr) const {
     if (!own_bounds_) return {};  // a room without corners has no edge to lead from
     const std::optional<AimedLeaders> aimed =
         aimed_leaders(plan_, own_, *own_bounds_, edges_, label, scale_);
     if (!aimed) return {};
-    if (aimed_only) return {aimed->front(), any_aimed_clean(*aimed)};
+    if (aimed_only) return {aimed->front(), any_aimed_clean(*aimed, far)};
     std::optional<LineItem> best;
     base::u128 best_length = 0;
     // The texts near the aimed leaders, gathered once for all seven.
@@ -411,6 +406,45 @@ class TagLeaders {
     return {chosen, false};
   }
 
+  // Where a clean aimed leader of this room's tag may reach a tag, with
+  // the obstacles within `margin` of the room's bounds, the ways out drawn
+  // as far as `extent`.
+  TagReach reach(units::Length margin, const PlanBox& extent) const {
+    if (!own_bounds_) return {};
+    const PlanBox window{base::saturating_sub(own_bounds_->min_x, margin),
+                         base::saturating_sub(own_bounds_->min_y, margin),
+                         base::saturating_add(own_bounds_->max_x, margin),
+                         base::saturating_add(own_bounds_->max_y, margin)};
+    std::vector<std::size_t> near;
+    std::optional<std::vector<PlanBox>> own_boxes;
+    rooms_.any_near(window, [&](const TagRoomIndex::Entry& e) {
+      if (e.room == &own_) {
+        own_boxes = rooms_.floor_boxes_of(e);
+      } else if (!passed(e.room) && boxes_meet(e.bounds, window)) {
+        near.push_back(e.index);
+      }
+      return false;
+    });
+    if (!own_boxes) return {};
+    std::ranges::sort(near);
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    std::vector<PlanBox> floors;
+    rooms_.any_near(window, [&](const TagRoomIndex::Entry& e) {
+      if (std::ranges::binary_search(near, e.index)) {
+        if (const auto& boxes = rooms_.floor_boxes_of(e)) {
+          floors.insert(floors.end(), boxes->begin(), boxes->end());
+        }
+        near.erase(std::ranges::lower_bound(near, e.index));
+      }
+      return false;
+    });
+    std::vector<geom::Ring> rings;
+    each_room_ring(own_, [&](const Ring& ring) { rings.push_back(ring); });
+    const std::vector<PlanBox> texts = texts_.boxes_meeting(window);
+    return leader_reach(rings, *own_boxes, window, merge_boxes(extent, window),
+                        LeaderStops{floors, texts});
+  }
+
  private:
   bool passed(const PlanRoom* room) const {
     return std::ranges::find(passed_, room) != passed_.end();
@@ -425,14 +459,17 @@ class TagLeaders {
   // stopped by a room or a text that stopped the last ones: the rooms and
   // the texts last found are asked first, and the floors before the texts,
   // whose walk along the line costs the most.
-  bool any_aimed_clean(const AimedLeaders& aimed) const {
+  // With `far`, the tag stands past its window, and a leader its corner or
+  // edge has no way out along is passed over unasked.
+  bool any_aimed_clean(const AimedLeaders& aimed, const TagReach* far) const {
     for (std::size_t i = 0; i < aimed.size(); ++i) {
       const LineItem& leader = aimed[i];
       bool same = false;
       for (std::size_t j = 0; j < i && !same; ++j) {
         same = aimed[j].a == leader.a && aimed[j].b == leader.b;
       }
-      if (same || over_floor(leader) || crosses_recent_text(leader)) continue;
+      if (same || (far && !far->may_lead(leader.a, leader.b))) continue;
+      if (over_floor(leader) || crosses_recent_text(leader)) continue;
       const std::optional<std::size_t> text = texts_.box_meeting_segment(leader.a, leader.b);
       if (!text) return true;
       remember_text(texts_.box(*text));
@@ -703,14 +740,34 @@ bool TagBoxIndex::overlaps(const PlanBox& query) const {
 }
 
 std::vector<PlanBox> TagBoxIndex::boxes_meeting(const PlanBox& region) const {
+  const auto meets = [&](const PlanBox& box) {
+    return std::max(box.min_x, box.max_x) >= region.min_x &&
+           std::min(box.min_x, box.max_x) <= region.max_x &&
+           std::max(box.min_y, box.max_y) >= region.min_y &&
+           std::min(box.min_y, box.max_y) <= region.max_y;
+  };
   std::vector<PlanBox> out;
-  for (const PlanBox& box : boxes_) {
-    if (std::max(box.min_x, box.max_x) >= region.min_x &&
-        std::min(box.min_x, box.max_x) <= region.max_x &&
-        std::max(box.min_y, box.max_y) >= region.min_y &&
-        std::min(box.min_y, box.max_y) <= region.max_y) {
-      out.push_back(box);
+  const CellRange range = cell_range(region, cell_);
+  // A region over fewer cells than there are boxes is read cell by cell.
+  if (cells_covered(range) * 4 < static_cast<i128>(boxes_.size()) &&
+      cells_covered(range) <= grid_cell_limit) {
+    std::vector<std::size_t> found(wide_.begin(), wide_.end());
+    for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
+      for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
+        if (const std::vector<std::size_t>* cell = cells_.find({x, y})) {
+          found.insert(found.end(), cell->begin(), cell->end());
+        }
+      }
     }
+    std::ranges::sort(found);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    for (const std::size_t i : found) {
+      if (meets(boxes_[i])) out.push_back(boxes_[i]);
+    }
+    return out;
+  }
+  for (const PlanBox& box : boxes_) {
+    if (meets(box)) out.push_back(box);
   }
   return out;
 }
@@ -791,7 +848,7 @@ std::vector<TagRoomIndex::Entry> rooms_with_bounds(const Plan& plan) {
   for (const PlanGroup& group : plan.groups) {
     for (const PlanRoom& room : group.rooms) {
       if (const std::optional<PlanBox> bounds = bounds_of_room_rings(room)) {
-        out.push_back({&room, *bounds});
+        out.push_back({&room, *bounds, out.size()});
       }
     }
   }
@@ -803,6 +860,13 @@ std::vector<TagRoomIndex::Entry> rooms_with_bounds(const Plan& plan) {
 TagRoomIndex::TagRoomIndex(const Plan& plan)
     : rooms_(rooms_with_bounds(plan)), grid_(room_cell(rooms_)) {
   for (const Entry& e : rooms_) grid_.add(e.bounds);
+}
+
+const std::optional<std::vector<PlanBox>>& TagRoomIndex::floor_boxes_of(const Entry& e) const {
+  if (floors_.size() != rooms_.size()) floors_.resize(rooms_.size());
+  auto& slot = floors_[e.index];
+  if (!slot) slot = floor_boxes(*e.room);
+  return *slot;
 }
 
 bool TagRoomIndex::holds(PlanPoint point) const {
@@ -851,18 +915,44 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
   }
   const auto grown_box = [&](PlanPoint c) { return grow_box(box_around(c, hw, hh), m); };
   const TagLeaders leaders(plan_, rooms_, boxes_, room, scale_);
-  const auto leader_at = [&](PlanPoint c, bool aimed_only = false) {
-    return leaders.at({c, hw, hh}, aimed_only);
+  const auto leader_at = [&](PlanPoint c, bool aimed_only = false, const TagReach* far = nullptr) {
+    return leaders.at({c, hw, hh}, aimed_only, far);
   };
   // The first spot clear of everything, with its leader: where no spot
   // clear of everything has a clean leader, it is taken.
   std::optional<PlanPoint> first_clear;
+  std::optional<LineItem> first_leader;
   // The first clear spot inside the tag's own room, and the first inside
   // another room: with no clear spot outside every room, the own room's
   // comes first, since a name in another room reads as that room's.
   std::optional<PlanPoint> own_fallback;
   std::optional<PlanPoint> other_fallback;
   std::optional<PlacedRoomTag> taken;
+  // Once a first clear spot is known without a clean leader, a spot no
+  // clean leader can reach is passed over unasked: it can neither be
+  // taken nor change the first clear spot.
+  std::optional<TagReach> reach;
+  // Every spot's box: the column's and the grid's, then the rings'.
+  PlanBox spot_extent = box_around(
+      {cx, y0}, base::saturating_add(hw, base::saturating_mul(grid_half_columns, q)), hh);
+  spot_extent.min_y = base::saturating_sub(
+      spot_extent.min_y, base::saturating_mul(std::max(grid_rows, column_candidates) - 1, q));
+  {
+    // A ring spot lies within the ring's radius and the box's reach of the
+    // middle of the least-y side, each way.
+    const units::Length out = base::saturating_add(
+        base::saturating_add(scale_round_up(scale_.num, scale_.den, tag_rings * tag_ring_step),
+                             base::saturating_add(hw, hh)),
+        1);
+    spot_extent = merge_boxes(spot_extent, grow_box(box_around({cx, bounds.min_y}, hw, hh), out));
+  }
+  const units::Length beside = base::saturating_add(base::saturating_add(plan_.wall_thickness, m),
+                                                    scale_round_up(scale_.num, scale_.den, 11));
+  // The obstacles a leader's way out is cut by are taken that far round
+  // the room: about the rooms next to it and the lengths between, when
+  // its name is too big for it.
+  const units::Length reach_margin =
+      std::max(base::saturating_add(beside, 2), base::saturating_mul(8, std::max(hw, hh)));
   const auto placed = [&](PlanPoint c, std::optional<LineItem> leader) {
     LabelItem moved = *label;
     moved.centre = c;
@@ -871,6 +961,7 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
   };
   // Whether the search is over: a clear spot with a clean leader is taken.
   const auto passes = [&](PlanPoint c) {
+    if (reach && !reach->may_reach(box_around(c, hw, hh))) return false;
     const PlanBox box = grown_box(c);
     if (boxes_.overlaps(box)) return false;
     if (walls_->meets(box)) return false;
@@ -883,17 +974,23 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
     // one of them reaches cleanly is taken, with the leader drawn there
     // (that one, or a shorter clean one).
     const bool aimed_only = first_clear.has_value();
-    const LeaderChoice choice = leader_at(c, aimed_only);
+    const TagReach* far =
+        aimed_only && reach && reach->far(box_around(c, hw, hh)) ? &*reach : nullptr;
+    const LeaderChoice choice = leader_at(c, aimed_only, far);
     if (choice.clean) {
       taken = placed(c, aimed_only ? leader_at(c).line : choice.line);
       return true;
     }
-    if (!first_clear) first_clear = c;
+    if (!first_clear) {
+      first_clear = c;
+      first_leader = choice.line;
+      reach = leaders.reach(reach_margin, spot_extent);
+    }
     return false;
   };
   const auto finish = [&]() {
     if (taken) return *taken;
-    if (first_clear) return placed(*first_clear, leader_at(*first_clear).line);
+    if (first_clear) return placed(*first_clear, first_leader);
     const PlanPoint c = own_fallback.value_or(other_fallback.value_or(PlanPoint{cx, y0}));
     return placed(c, leader_at(c).line);
   };

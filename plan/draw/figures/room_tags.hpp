@@ -120,6 +120,7 @@ class TagRoomIndex {
   struct Entry {
     const PlanRoom* room = nullptr;
     geom::PlanBox bounds;
+    std::size_t index = 0;
   };
   explicit TagRoomIndex(const Plan& plan);
   // Whether the point lies in or on the outline or a further ring of a room.
@@ -130,9 +131,13 @@ class TagRoomIndex {
   bool any_near(const geom::PlanBox& box, Visit&& visit) const {
     return grid_.any(box, [&](std::size_t i) { return visit(rooms_[i]); });
   }
+  // The entry's floor as boxes (floor_boxes), worked out once; none where
+  // the room's floor can't be cut so.
+  const std::optional<std::vector<geom::PlanBox>>& floor_boxes_of(const Entry& e) const;
 
  private:
   std::vector<Entry> rooms_;
+  mutable std::vector<std::optional<std::optional<std::vector<geom::PlanBox>>>> floors_;
   BoxGrid grid_;
 };
 
