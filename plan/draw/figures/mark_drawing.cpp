@@ -376,16 +376,33 @@ std::vector<PlanPoint> ring_spots(PlanPoint centre, units::Length half_width,
                                                           {392, -946},
                                                           {724, -724},
                                                           {946, -392}}};
+  // How far the box reaches along each direction, the same on every ring.
+  std::array<i128, directions.size()> reaches{};
+  for (std::size_t i = 0; i < directions.size(); ++i) {
+    const PlanVector d = directions[i];
+    reaches[i] = (static_cast<i128>(base::magnitude(d.x)) * base::magnitude(half_width) +
+                  static_cast<i128>(base::magnitude(d.y)) * base::magnitude(half_height) + 1023) /
+                 1024;
+  }
+  // Moves under 2^52 from a centre under 2^61 stay in 64 bits, where the
+  // division truncates as the wide one does.
+  constexpr std::int64_t small_move = std::int64_t{1} << 52;
+  constexpr std::int64_t small_centre = std::int64_t{1} << 61;
+  const bool centre_small = centre.x > -small_centre && centre.x < small_centre &&
+                            centre.y > -small_centre && centre.y < small_centre;
   std::vector<PlanPoint> spots;
+  spots.reserve(static_cast<std::size_t>(std::max<std::int64_t>(rings, 0)) * directions.size());
   for (std::int64_t k = 1; k <= rings; ++k) {
     const units::Length radius =
         scale_round_up(scale.num, scale.den, base::saturating_mul(step, k));
-    for (const PlanVector d : directions) {
-      const i128 reach =
-          (static_cast<i128>(base::magnitude(d.x)) * base::magnitude(half_width) +
-           static_cast<i128>(base::magnitude(d.y)) * base::magnitude(half_height) + 1023) /
-          1024;
-      const i128 move = static_cast<i128>(radius) + reach;
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+      const PlanVector d = directions[i];
+      const i128 move = static_cast<i128>(radius) + reaches[i];
+      if (centre_small && move > -small_move && move < small_move) {
+        const auto m = static_cast<std::int64_t>(move);
+        spots.push_back({centre.x + m * d.x / 1024, centre.y + m * d.y / 1024});
+        continue;
+      }
       spots.push_back({base::saturate_to_i64(centre.x + move * d.x / 1024),
                        base::saturate_to_i64(centre.y + move * d.y / 1024)});
     }

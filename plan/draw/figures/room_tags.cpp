@@ -225,12 +225,13 @@ struct TagBox {
 // centre and nearest points along its middle lines, in that order; none
 // when the tag stands beside the room (within the wall thickness, its
 // clearance and 11 drawing units of its floor straight across, along x or
-// along y) or the room has no edge.
+// along y) or the room has no edge. `far` says the tag is known to stand
+// well past that reach.
 using AimedLeaders = std::array<LineItem, 7>;
 std::optional<AimedLeaders> aimed_leaders(const Plan& plan, const PlanRoom& room,
                                           const PlanBox& own_bounds,
                                           std::span<const FloorEdge> edges, const TagBox& label,
-                                          DrawScale scale) {
+                                          DrawScale scale, bool far) {
   const PlanBox box = box_around(label.centre, label.half_width, label.half_height);
   const RingChain floor = room_floor_chain(room);
   // A tag keeps its clearance (the smaller half size) off the walls, so
@@ -256,7 +257,9 @@ std::optional<AimedLeaders> aimed_leaders(const Plan& plan, const PlanRoom& room
                          base::saturating_add(box.max_x, reach), box.max_y};
   const PlanBox across_y{box.min_x, base::saturating_sub(box.min_y, reach), box.max_x,
                          base::saturating_add(box.max_y, reach)};
-  if (meets_floor(across_x) || meets_floor(across_y)) return std::nullopt;
+  // A far tag stands past its window, which holds that reach round the
+  // room.
+  if (!far && (meets_floor(across_x) || meets_floor(across_y))) return std::nullopt;
   // The floor edge point nearest a point of the tag: the way from there to
   // the room crosses none of the room's own edges before it.
   const auto floor_point = [&](PlanPoint aim) {
@@ -353,7 +356,7 @@ class TagLeaders {
                   const TagReach* far = nullptr) const {
     if (!own_bounds_) return {};  // a room without corners has no edge to lead from
     const std::optional<AimedLeaders> aimed =
-        aimed_leaders(plan_, own_, *own_bounds_, edges_, label, scale_);
+        aimed_leaders(plan_, own_, *own_bounds_, edges_, label, scale_, far != nullptr);
     if (!aimed) return {};
     if (aimed_only) return {aimed->front(), any_aimed_clean(*aimed, far)};
     std::optional<LineItem> best;
@@ -394,6 +397,7 @@ class TagLeaders {
     const auto consider = [&](const LineItem& leader) {
       const base::u128 length = squared_length(held_difference(leader.a, leader.b));
       if (clear && length >= clear_length) return;
+      if (far && !far->may_lead(leader.a, leader.b)) return;
       if (over_floor(leader) || crosses_text(leader)) return;
       clear = leader;
       clear_length = length;
@@ -653,24 +657,35 @@ bool leader_ends_in_box(const PlanDrawItem& item, const PlanBox& box) {
   return end.x >= box.min_x && end.x <= box.max_x && end.y >= box.min_y && end.y <= box.max_y;
 }
 
-bool TagSegmentIndex::meets(const PlanBox& box) const {
+bool TagSegmentIndex::meets(const PlanBox& box) const { return meeting(box).has_value(); }
+
+std::optional<std::size_t> TagSegmentIndex::meeting(const PlanBox& box) const {
   const CellRange range = cell_range(box, cell);
   const auto hit = [&](std::size_t i) {
-    return segment_meets_box(box, grid.segments[i].a, grid.segments[i].b);
+    return i < grid.segments.size() &&
+           segment_meets_box(box, grid.segments[i].a, grid.segments[i].b);
   };
   if (cells_covered(range) > grid_cell_limit) {
     for (std::size_t i = 0; i < grid.segments.size(); ++i) {
-      if (hit(i)) return true;
+      if (hit(i)) return i;
     }
-    return false;
+    return std::nullopt;
   }
-  if (std::any_of(long_segments.begin(), long_segments.end(), hit)) return true;
+  if (const auto l = std::find_if(long_segments.begin(), long_segments.end(), hit);
+      l != long_segments.end()) {
+    return *l;
+  }
   for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
     for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
-      if (cell_segments_meet_box(grid, {x, y}, box)) return true;
+      const std::vector<std::size_t>* found =
+          grid.cells.empty() ? nullptr : grid.cells.find({x, y});
+      if (found == nullptr) continue;
+      if (const auto f = std::find_if(found->begin(), found->end(), hit); f != found->end()) {
+        return *f;
+      }
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 void TagSegmentIndex::add(const Segment& s) {
@@ -720,23 +735,28 @@ void TagBoxIndex::add(const PlanBox& box) {
   }
 }
 
-bool TagBoxIndex::overlaps(const PlanBox& query) const {
+bool TagBoxIndex::overlaps(const PlanBox& query) const { return overlapping(query).has_value(); }
+
+std::optional<std::size_t> TagBoxIndex::overlapping(const PlanBox& query) const {
   const auto hit = [&](std::size_t i) { return boxes_overlap(boxes_[i], query); };
   const CellRange range = cell_range(query, cell_);
   if (cells_covered(range) > grid_cell_limit) {
-    return std::any_of(boxes_.begin(), boxes_.end(),
-                       [&](const PlanBox& b) { return boxes_overlap(b, query); });
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+      if (hit(i)) return i;
+    }
+    return std::nullopt;
   }
-  if (std::any_of(wide_.begin(), wide_.end(), hit)) return true;
+  if (const auto w = std::find_if(wide_.begin(), wide_.end(), hit); w != wide_.end()) return *w;
   for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
     for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
       const std::vector<std::size_t>* found = cells_.find({x, y});
-      if (found != nullptr && std::any_of(found->begin(), found->end(), hit)) {
-        return true;
+      if (found == nullptr) continue;
+      if (const auto f = std::find_if(found->begin(), found->end(), hit); f != found->end()) {
+        return *f;
       }
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 std::vector<PlanBox> TagBoxIndex::boxes_meeting(const PlanBox& region) const {
@@ -932,6 +952,8 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
   // clean leader can reach is passed over unasked: it can neither be
   // taken nor change the first clear spot.
   std::optional<TagReach> reach;
+  std::optional<std::size_t> last_box;
+  std::optional<std::size_t> last_wall;
   // Every spot's box: the column's and the grid's, then the rings'.
   PlanBox spot_extent = box_around(
       {cx, y0}, base::saturating_add(hw, base::saturating_mul(grid_half_columns, q)), hh);
@@ -961,10 +983,23 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
   };
   // Whether the search is over: a clear spot with a clean leader is taken.
   const auto passes = [&](PlanPoint c) {
-    if (reach && !reach->may_reach(box_around(c, hw, hh))) return false;
+    if (first_clear && reach && !reach->may_reach(box_around(c, hw, hh))) return false;
     const PlanBox box = grown_box(c);
-    if (boxes_.overlaps(box)) return false;
-    if (walls_->meets(box)) return false;
+    // Spots next to each other are mostly stopped by the same box or line:
+    // the last one found is asked first.
+    if (last_box && boxes_overlap(boxes_.box(*last_box), box)) return false;
+    if (const std::optional<std::size_t> i = boxes_.overlapping(box)) {
+      last_box = i;
+      return false;
+    }
+    if (last_wall && segment_meets_box(box, walls_->grid.segments[*last_wall].a,
+                                       walls_->grid.segments[*last_wall].b)) {
+      return false;
+    }
+    if (const std::optional<std::size_t> i = walls_->meeting(box)) {
+      last_wall = i;
+      return false;
+    }
     if (rooms_.holds(c)) {
       std::optional<PlanPoint>& fallback = point_in_room(room, c) ? own_fallback : other_fallback;
       if (!fallback) fallback = c;
@@ -974,11 +1009,11 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
     // one of them reaches cleanly is taken, with the leader drawn there
     // (that one, or a shorter clean one).
     const bool aimed_only = first_clear.has_value();
-    const TagReach* far =
-        aimed_only && reach && reach->far(box_around(c, hw, hh)) ? &*reach : nullptr;
+    const PlanBox tag_box = box_around(c, hw, hh);
+    const TagReach* far = reach && reach->far(tag_box) ? &*reach : nullptr;
     const LeaderChoice choice = leader_at(c, aimed_only, far);
     if (choice.clean) {
-      taken = placed(c, aimed_only ? leader_at(c).line : choice.line);
+      taken = placed(c, aimed_only ? leader_at(c, false, far).line : choice.line);
       return true;
     }
     if (!first_clear) {

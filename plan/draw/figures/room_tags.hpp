@@ -85,6 +85,8 @@ struct TagSegmentIndex {
   units::Length cell = 1;
 
   bool meets(const geom::PlanBox& box) const;
+  // The index of a segment that meets the box, or none.
+  std::optional<std::size_t> meeting(const geom::PlanBox& box) const;
   void add(const Segment& segment);
 };
 TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length cell);
@@ -96,6 +98,8 @@ class TagBoxIndex {
   void reset(std::vector<geom::PlanBox> boxes, units::Length cell);
   void add(const geom::PlanBox& box);
   bool overlaps(const geom::PlanBox& query) const;
+  // The index of a box the query overlaps, or none.
+  std::optional<std::size_t> overlapping(const geom::PlanBox& query) const;
   // Whether the segment meets a box (edges counted).
   bool meets_segment(geom::PlanPoint a, geom::PlanPoint b) const;
   // The index of a box the segment meets (edges counted), or none.

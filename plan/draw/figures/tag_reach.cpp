@@ -274,22 +274,12 @@ bool TagReach::may_reach(const PlanBox& tag) const {
   return std::ranges::any_of(ways, [&](const Way& w) {
     if (!boxes_meet(t, w.box)) return false;
     if (!w.cone) return true;
-    // The tag's box seen from the corner spans the directions between two
-    // of its corners (from a corner in or on it, every direction).
+    // A leader from a corner ends at the tag's point nearest the corner.
     const PlanPoint k = w.corner;
-    if (t.min_x <= k.x && k.x <= t.max_x && t.min_y <= k.y && k.y <= t.max_y) return true;
-    const auto [p, q] = silhouette(k, t);
-    const PlanPoint u{p.x - k.x, p.y - k.y};
-    const PlanPoint v{q.x - k.x, q.y - k.y};
-    const std::int64_t c = cross_of(u, v);
-    // In line with k, the box is seen in one direction: u's.
-    const Turn a{c >= 0 ? u : v};
-    const Turn b{c >= 0 ? v : u};
-    const Turn lo{w.first};
-    const Turn hi{w.last, w.last_is_end};
-    if (turns_before(b, a)) return !turns_before(hi, a) || !turns_before(b, lo);
-    return !turns_before(b, lo) && !turns_before(hi, a);
-    return true;
+    const PlanPoint d{std::clamp(k.x, t.min_x, t.max_x) - k.x,
+                      std::clamp(k.y, t.min_y, t.max_y) - k.y};
+    if (d.x == 0 && d.y == 0) return true;
+    return turn_within(Turn{d}, Turn{w.first}, Turn{w.last, w.last_is_end});
   });
 }
 

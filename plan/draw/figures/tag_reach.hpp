@@ -62,7 +62,9 @@ struct TagReach {
   };
   std::vector<EdgeWays> edges;
 
-  // Whether a tag whose box is `tag` may have a clean leader.
+  // Whether a tag whose box is `tag` may have a clean leader from a corner
+  // to its point nearest the corner or square off an edge: the leaders
+  // aimed at it.
   bool may_reach(const geom::PlanBox& tag) const;
   // Whether the tag stands far: past the window and inside the extent.
   bool far(const geom::PlanBox& tag) const;

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <vector>
 
+#include "base/arith.hpp"
+#include "base/int128.hpp"
 #include "plan/draw/basics/room_fixtures.hpp"
 namespace plyfold::plan::draw {
 namespace {
@@ -270,6 +276,43 @@ TEST(RingSpots, SixteenARingRingByRing) {
     EXPECT_EQ(spots[2], (PlanPoint{12, 12}));
     // The last ring's radius is 8 × rings.
     EXPECT_EQ(spots[static_cast<std::size_t>(16 * (rings - 1))], (PlanPoint{8 * rings + 10, 0}));
+  }
+}
+
+TEST(RingSpots, FarOffCentresAndHugeTagsAreMovedAsWholeSumsMoveThem) {
+  // Each spot worked out whole: the centre moved by (R + S)·d / 1024,
+  // truncated, held to the 64-bit range.
+  const std::array<PlanVector, 3> some{{{1024, 0}, {-392, 946}, {724, -724}}};
+  const std::array<std::size_t, 3> at{0, 5, 14};
+  constexpr std::int64_t big = std::int64_t{1} << 61;
+  constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    PlanPoint centre;
+    units::Length hw;
+    units::Length hh;
+    DrawScale scale;
+  };
+  for (const Case& c :
+       {Case{{0, 0}, 10, 4, {1, 1}}, Case{{big - 1, -big + 1}, 30, 9, {7, 3}},
+        Case{{big, -big}, 30, 9, {7, 3}}, Case{{top, -top}, 1 << 20, 5, {1, 1}},
+        Case{{-5, 5}, std::int64_t{1} << 51, 3, {1, 1}},
+        Case{{-5, 5}, std::int64_t{1} << 53, 3, {1, 1}}, Case{{100, -100}, 12, 12, {top, 1}}}) {
+    const std::vector<PlanPoint> spots = ring_spots(c.centre, c.hw, c.hh, c.scale, 3, 8);
+    ASSERT_EQ(spots.size(), 48u);
+    for (std::int64_t k = 1; k <= 3; ++k) {
+      const base::i128 radius = scale_round_up(c.scale.num, c.scale.den, 8 * k);
+      for (std::size_t j = 0; j < some.size(); ++j) {
+        const PlanVector d = some[j];
+        const base::i128 reach = (static_cast<base::i128>(std::abs(d.x)) * c.hw +
+                                  static_cast<base::i128>(std::abs(d.y)) * c.hh + 1023) /
+                                 1024;
+        const base::i128 move = radius + reach;
+        const PlanPoint want{base::saturate_to_i64(c.centre.x + move * d.x / 1024),
+                             base::saturate_to_i64(c.centre.y + move * d.y / 1024)};
+        EXPECT_EQ(spots[static_cast<std::size_t>(16 * (k - 1)) + at[j]], want)
+            << c.centre.x << " " << c.hw << " ring " << k;
+      }
+    }
   }
 }
 
