@@ -64,29 +64,6 @@ geom::PlanBox points_bounds(std::span<const PlanPoint> points) {
   return box.value_or(geom::PlanBox{});
 }
 
-geom::PlanBox box_around(PlanPoint centre, units::Length half_width, units::Length half_height) {
-  return {base::saturating_sub(centre.x, half_width), base::saturating_sub(centre.y, half_height),
-          base::saturating_add(centre.x, half_width), base::saturating_add(centre.y, half_height)};
-}
-
-geom::PlanBox grow_box(const geom::PlanBox& box, units::Length m) {
-  return {base::saturating_sub(box.min_x, m), base::saturating_sub(box.min_y, m),
-          base::saturating_add(box.max_x, m), base::saturating_add(box.max_y, m)};
-}
-
-geom::PlanBox merge_boxes(const geom::PlanBox& a, const geom::PlanBox& b) {
-  return {std::min(a.min_x, b.min_x), std::min(a.min_y, b.min_y), std::max(a.max_x, b.max_x),
-          std::max(a.max_y, b.max_y)};
-}
-
-bool boxes_overlap(const geom::PlanBox& a, const geom::PlanBox& b) {
-  return a.min_x < b.max_x && b.min_x < a.max_x && a.min_y < b.max_y && b.min_y < a.max_y;
-}
-
-bool boxes_meet(const geom::PlanBox& a, const geom::PlanBox& b) {
-  return a.min_x <= b.max_x && b.min_x <= a.max_x && a.min_y <= b.max_y && b.min_y <= a.max_y;
-}
-
 bool segment_meets_box(const geom::PlanBox& box, PlanPoint a, PlanPoint b) {
   const units::Length x0 = std::min(box.min_x, box.max_x);
   const units::Length x1 = std::max(box.min_x, box.max_x);

@@ -5,11 +5,13 @@
 // A segment meets a box when it touches it (edges and corners count); a
 // point on a ring's edge is in the ring. Every test is exact integer
 // geometry, saturating where a box is grown. Pure; nothing here allocates.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "base/arith.hpp"
 #include "geom/box.hpp"
 #include "geom/point.hpp"
 #include "plan/draw/basics/cell_lists.hpp"
@@ -24,21 +26,37 @@ inline namespace basics {
 // min x, min y, max x, max y of the points; all four 0 for no points.
 geom::PlanBox points_bounds(std::span<const geom::PlanPoint> points);
 
+// These five are read for every spot a label search tries: defined here so
+// that they are compiled into the searches.
+
 // The box centre ± half sizes, each sum saturating.
-geom::PlanBox box_around(geom::PlanPoint centre, units::Length half_width,
-                         units::Length half_height);
+inline geom::PlanBox box_around(geom::PlanPoint centre, units::Length half_width,
+                                units::Length half_height) {
+  return {base::saturating_sub(centre.x, half_width), base::saturating_sub(centre.y, half_height),
+          base::saturating_add(centre.x, half_width), base::saturating_add(centre.y, half_height)};
+}
 
 // The box grown by m on every side (shrunk for a negative m), saturating.
-geom::PlanBox grow_box(const geom::PlanBox& box, units::Length m);
+inline geom::PlanBox grow_box(const geom::PlanBox& box, units::Length m) {
+  return {base::saturating_sub(box.min_x, m), base::saturating_sub(box.min_y, m),
+          base::saturating_add(box.max_x, m), base::saturating_add(box.max_y, m)};
+}
 
 // The least box holding both.
-geom::PlanBox merge_boxes(const geom::PlanBox& a, const geom::PlanBox& b);
+inline geom::PlanBox merge_boxes(const geom::PlanBox& a, const geom::PlanBox& b) {
+  return {std::min(a.min_x, b.min_x), std::min(a.min_y, b.min_y), std::max(a.max_x, b.max_x),
+          std::max(a.max_y, b.max_y)};
+}
 
 // Strict overlap: boxes that only touch do not overlap.
-bool boxes_overlap(const geom::PlanBox& a, const geom::PlanBox& b);
+inline bool boxes_overlap(const geom::PlanBox& a, const geom::PlanBox& b) {
+  return a.min_x < b.max_x && b.min_x < a.max_x && a.min_y < b.max_y && b.min_y < a.max_y;
+}
 
 // Closed: boxes that touch meet.
-bool boxes_meet(const geom::PlanBox& a, const geom::PlanBox& b);
+inline bool boxes_meet(const geom::PlanBox& a, const geom::PlanBox& b) {
+  return a.min_x <= b.max_x && b.min_x <= a.max_x && a.min_y <= b.max_y && b.min_y <= a.max_y;
+}
 
 // Whether segment a-b touches the box, given by two x and two y values in
 // either order: the bounding boxes first, then an end inside, then the

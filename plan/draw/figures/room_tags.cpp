@@ -510,8 +510,14 @@ class TagLeaders {
     const PlanPoint b = leader.b;
     const PlanBox line = segment_bounds(a, b);
     const auto over = [&](const TagRoomIndex::Entry& e) {
-      return boxes_meet(e.bounds, line) &&
-             segment_runs_over_floor(*e.room, e.bounds, a, b, e.room == &own_);
+      if (!boxes_meet(e.bounds, line)) return false;
+      if (e.room == &own_) return segment_runs_over_floor(*e.room, e.bounds, a, b, true);
+      // Another room's floor cut into boxes is met where one of them is.
+      if (const auto& boxes = rooms_.floor_boxes_of(e)) {
+        return std::ranges::any_of(
+            *boxes, [&](const PlanBox& box) { return segment_meets_box(box, a, b); });
+      }
+      return segment_runs_over_floor(*e.room, e.bounds, a, b, false);
     };
     for (std::size_t i = 0; i < recent_.size(); ++i) {
       if (over(recent_[i])) {
@@ -970,11 +976,26 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
   }
   const units::Length beside = base::saturating_add(base::saturating_add(plan_.wall_thickness, m),
                                                     scale_round_up(scale_.num, scale_.den, 11));
-  // The obstacles a leader's way out is cut by are taken that far round
-  // the room: about the rooms next to it and the lengths between, when
-  // its name is too big for it.
-  const units::Length reach_margin =
-      std::max(base::saturating_add(beside, 2), base::saturating_mul(8, std::max(hw, hh)));
+  // The obstacles a leader's way out is cut by are taken eight times the
+  // tag's larger half size round the room, or as far as the room is wide
+  // when that is further: the rooms next to it and the lengths between.
+  // Where that is well past the room's width (a small room under a large
+  // name), they are taken as far as the room is wide too: a spot past the
+  // wider window is asked of its ways, one between the two of the nearer
+  // window's, and one inside that always.
+  const units::Length room_side = std::max(base::saturating_sub(bounds.max_x, bounds.min_x),
+                                           base::saturating_sub(bounds.max_y, bounds.min_y));
+  const units::Length wide_margin = std::max(
+      {base::saturating_add(beside, 2), room_side, base::saturating_mul(8, std::max(hw, hh))});
+  const units::Length near_margin =
+      std::max(base::saturating_add(beside, 2), room_side) < wide_margin - wide_margin / 3
+          ? std::max(base::saturating_add(beside, 2), room_side)
+          : wide_margin;
+  std::optional<TagReach> wide_reach;
+  const auto reach_at = [&](const PlanBox& tag_box) -> const TagReach* {
+    if (wide_reach && wide_reach->far(tag_box)) return &*wide_reach;
+    return reach ? &*reach : nullptr;
+  };
   const auto placed = [&](PlanPoint c, std::optional<LineItem> leader) {
     LabelItem moved = *label;
     moved.centre = c;
@@ -983,7 +1004,11 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
   };
   // Whether the search is over: a clear spot with a clean leader is taken.
   const auto passes = [&](PlanPoint c) {
-    if (first_clear && reach && !reach->may_reach(box_around(c, hw, hh))) return false;
+    if (first_clear) {
+      const PlanBox tag_box = box_around(c, hw, hh);
+      const TagReach* r = reach_at(tag_box);
+      if (r && !r->may_reach(tag_box)) return false;
+    }
     const PlanBox box = grown_box(c);
     // Spots next to each other are mostly stopped by the same box or line:
     // the last one found is asked first.
@@ -1010,7 +1035,8 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
     // (that one, or a shorter clean one).
     const bool aimed_only = first_clear.has_value();
     const PlanBox tag_box = box_around(c, hw, hh);
-    const TagReach* far = reach && reach->far(tag_box) ? &*reach : nullptr;
+    const TagReach* r = reach_at(tag_box);
+    const TagReach* far = r && r->far(tag_box) ? r : nullptr;
     const LeaderChoice choice = leader_at(c, aimed_only, far);
     if (choice.clean) {
       taken = placed(c, aimed_only ? leader_at(c, false, far).line : choice.line);
@@ -1019,7 +1045,8 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
     if (!first_clear) {
       first_clear = c;
       first_leader = choice.line;
-      reach = leaders.reach(reach_margin, spot_extent);
+      reach = leaders.reach(near_margin, spot_extent);
+      if (wide_margin > near_margin) wide_reach = leaders.reach(wide_margin, spot_extent);
     }
     return false;
   };

@@ -267,6 +267,9 @@ bool TagReach::may_reach(const PlanBox& tag) const {
   if (!bounded) return true;
   const PlanBox t = upright_box(tag);
   if (boxes_meet(t, near)) return true;
+  const bool inside = t.min_x >= extent.min_x && t.max_x <= extent.max_x &&
+                      t.min_y >= extent.min_y && t.max_y <= extent.max_y;
+  if (inside && !boxes_meet(t, all)) return false;
   if (t.min_x < extent.min_x || t.max_x > extent.max_x || t.min_y < extent.min_y ||
       t.max_y > extent.max_y) {
     return true;
@@ -333,6 +336,41 @@ std::optional<std::vector<PlanBox>> floor_boxes(const PlanRoom& room) {
   for (const Ring& ring : room.closet_outlines) cut(ring);
   for (const Ring& ring : room.closet_openings) cut(ring);
   if (!exact) return std::nullopt;
+  // Every edge lies on the floor: a stretch no box holds is one box more.
+  const std::size_t cut_boxes = out.size();
+  const auto cover = [&](const Ring& ring) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const PlanPoint a = ring[i];
+      const PlanPoint b = ring[(i + 1) % ring.size()];
+      const bool along_x = a.y == b.y;
+      const units::Length at = along_x ? a.y : a.x;
+      const units::Length lo = along_x ? std::min(a.x, b.x) : std::min(a.y, b.y);
+      const units::Length hi = along_x ? std::max(a.x, b.x) : std::max(a.y, b.y);
+      std::vector<std::pair<units::Length, units::Length>> held;
+      for (std::size_t k = 0; k < cut_boxes; ++k) {
+        const PlanBox& box = out[k];
+        const units::Length across_lo = along_x ? box.min_y : box.min_x;
+        const units::Length across_hi = along_x ? box.max_y : box.max_x;
+        if (at < across_lo || at > across_hi) continue;
+        held.push_back(along_x ? std::pair{box.min_x, box.max_x} : std::pair{box.min_y, box.max_y});
+      }
+      std::ranges::sort(held);
+      units::Length from = lo;
+      bool whole = false;
+      for (const auto& [p, q] : held) {
+        if (p > from) break;
+        from = std::max(from, q);
+        if (from >= hi) {
+          whole = true;
+          break;
+        }
+      }
+      if (!whole) out.push_back(along_x ? PlanBox{lo, at, hi, at} : PlanBox{at, lo, at, hi});
+    }
+  };
+  cover(room.outline);
+  for (const Ring& ring : room.closet_outlines) cover(ring);
+  for (const Ring& ring : room.closet_openings) cover(ring);
   return out;
 }
 
@@ -423,8 +461,20 @@ TagReach leader_reach(std::span<const Ring> rings, std::span<const PlanBox> own,
       open.open_all();
       for (std::size_t i = 0; i < own.size() && !open.empty(); ++i) close_own_box(open, k, own[i]);
       for (std::size_t i = 0; i < stops.size() && !open.empty(); ++i) close_box(open, k, stops[i]);
+      // A point off the floor is nearest the corner only inside the
+      // quarter turned away from the floor's: a tag is led from the corner
+      // to its point nearest the corner, which then lies in that quarter
+      // too. (The directions are kept whole for the other leaders.)
+      PlanBox quarter = extent;
+      if (filled == 1U || filled == 2U) quarter.max_y = k.y;
+      if (filled == 4U || filled == 8U) quarter.min_y = k.y;
+      if (filled == 1U || filled == 8U) quarter.max_x = k.x;
+      if (filled == 2U || filled == 4U) quarter.min_x = k.x;
       for (const auto& [lo, hi] : open.spans()) {
-        reach.ways.push_back({cone_box(k, lo, hi, extent), true, k, lo.d, hi.d, hi.end});
+        const PlanBox cone = cone_box(k, lo, hi, extent);
+        const PlanBox box{std::max(cone.min_x, quarter.min_x), std::max(cone.min_y, quarter.min_y),
+                          std::min(cone.max_x, quarter.max_x), std::min(cone.max_y, quarter.max_y)};
+        reach.ways.push_back({box, true, k, lo.d, hi.d, hi.end});
       }
     }
   }
@@ -465,6 +515,8 @@ TagReach leader_reach(std::span<const Ring> rings, std::span<const PlanBox> own,
       }
     }
   }
+  reach.all = reach.near;
+  for (const TagReach::Way& w : reach.ways) reach.all = merge_boxes(reach.all, w.box);
   return reach;
 }
 

@@ -37,6 +37,8 @@ struct TagReach {
   // wholly inside the extent the ways were drawn over are never ruled out.
   geom::PlanBox near;
   geom::PlanBox extent;
+  // The box over the near window and every way.
+  geom::PlanBox all;
   // The ways out of the window that no obstacle stops: each the box over
   // it and, for the directions out of a corner, that corner and the
   // directions' first and last (turning the positive way).
@@ -74,8 +76,10 @@ struct TagReach {
   bool may_lead(geom::PlanPoint from, geom::PlanPoint to) const;
 };
 
-// The room's floor as boxes (edges counted) whose union is the floor: each
-// ring, every edge of it along an axis, cut across at each corner's y. None
+// The room's floor as boxes (edges counted) whose union is the floor, its
+// rings' edges included: each ring, every edge of it along an axis, cut
+// across at each corner's y, and any stretch of an edge the cut leaves out
+// (a ring running out and back along one line) as a box of no width. None
 // for a room with holes or a slanted edge, or with a corner far off the
 // origin.
 std::optional<std::vector<geom::PlanBox>> floor_boxes(const PlanRoom& room);

@@ -42,6 +42,8 @@ TEST(FloorBoxes, EachRingAlongTheAxesIsCutIntoBoxesThatMakeItUp) {
       {{100, 0}, {140, 0}, {140, 40}, {125, 40}, {125, 20}, {115, 20}, {115, 40}, {100, 40}});
   const std::optional<std::vector<PlanBox>> boxes = floor_boxes(room);
   ASSERT_TRUE(boxes);
+  // Two for the L, one for the closet, three for the notched ring.
+  EXPECT_EQ(boxes->size(), 6u);
   for (units::Length y = -2; y <= 82; ++y) {
     for (units::Length x = -2; x <= 142; ++x) {
       const PlanPoint p{x, y};
@@ -49,6 +51,20 @@ TEST(FloorBoxes, EachRingAlongTheAxesIsCutIntoBoxesThatMakeItUp) {
                             geom::point_in_ring(room.closet_outlines[0], p) ||
                             geom::point_in_ring(room.closet_openings[0], p);
       ASSERT_EQ(in_some_box(*boxes, p), on_floor) << x << ", " << y;
+    }
+  }
+}
+
+TEST(FloorBoxes, ARingRunningOutAndBackAlongALineKeepsThatStretch) {
+  // A spike of no width off the right side: its edges are the floor's too.
+  const PlanRoom room =
+      floor_room({{0, 0}, {40, 0}, {40, 10}, {60, 10}, {40, 10}, {40, 20}, {0, 20}});
+  const std::optional<std::vector<PlanBox>> boxes = floor_boxes(room);
+  ASSERT_TRUE(boxes);
+  for (units::Length y = -2; y <= 22; ++y) {
+    for (units::Length x = -2; x <= 62; ++x) {
+      ASSERT_EQ(in_some_box(*boxes, {x, y}), geom::point_in_ring(room.outline, {x, y}))
+          << x << ", " << y;
     }
   }
 }
