@@ -145,7 +145,9 @@ std::vector<SizePair> room_label_sizes(const PlanDrawOptions& options, std::int6
 // start points out) instead of one that shows the start points. `bounds`,
 // when given, is the box that door labels stay inside; `hatch_window`,
 // when given, the box outside which no wall hatch line is drawn (a caller
-// showing part of a closely drawn plan).
+// showing part of a closely drawn plan). The room tags are placed last; a
+// wall length that a tag's leader then runs through or close by is moved
+// off it where its room has another spot, the tags staying where they went.
 PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& painter,
                       std::int64_t num, std::int64_t den, const PlanDrawOptions& options,
                       const std::optional<geom::PlanBox>& bounds = std::nullopt,

@@ -61,7 +61,7 @@ struct WallLabelSearch {
   // them so: the spots are then tried only against the labels near them.
   const BoxGrid* label_grid = nullptr;
   // Lines a label's box keeps off too, by leader_clearance: the room-tag
-  // leaders of a first drawing, when a length sat on one.
+  // leaders a length is moved off once the tags are placed.
   std::span<const Segment> keep_off{};
 };
 
