@@ -267,6 +267,14 @@ struct Renderer {
     list.push_back(std::move(name));
   }
 
+  // How far the lengths keep off the open-floor runs, and the step of
+  // their nudge off each other (none without the size floors).
+  units::Length length_open_offset() const {
+    return cap_at_three_scaled(plan.wall_thickness, scale.num, scale.den,
+                               options.cap_wall_thickness != 0);
+  }
+  units::Length length_nudge() const { return options.no_size_floors != 0 ? 0 : s(3); }
+
   // Where one wall's length goes, against the labels given (filed in the
   // grid) and off the lines to keep off.
   WallLabelSpot length_spot(const PlanRoom& room, const PlanWall& wall, std::size_t index,
@@ -316,6 +324,10 @@ struct Renderer {
     // A label taken off the search's list stands far from every spot.
     constexpr units::Length far = -(std::int64_t{1} << 62);
     const TextStyle style{std::nullopt, options.wall_label_ink, 0, dimension_style};
+    const units::Length open_offset = length_open_offset();
+    const units::Length nudge = length_nudge();
+    std::vector<PlanBox> earlier;
+    std::optional<std::size_t> earlier_group;
     for (std::size_t i = 0; i < list.size(); ++i) {
       auto* label = std::get_if<LabelItem>(&list[i]);
       if (!label || label->subject.code != subject_wall_length) continue;
@@ -332,11 +344,11 @@ struct Renderer {
         continue;
       }
       const PlanGroup& group = plan.groups[g];
-      const units::Length open_offset = cap_at_three_scaled(
-          plan.wall_thickness, scale.num, scale.den, options.cap_wall_thickness != 0);
-      const units::Length nudge = options.no_size_floors != 0 ? 0 : s(3);
-      const std::vector<PlanBox> earlier =
-          initial_wall_label_boxes(group.rooms, style, painter, scale, open_offset);
+      // The group's first boxes, worked out once for all its moved lengths.
+      if (earlier_group != g) {
+        earlier = initial_wall_label_boxes(group.rooms, style, painter, scale, open_offset);
+        earlier_group = g;
+      }
       std::size_t index = w;
       for (std::size_t k = 0; k < r; ++k) index += group.rooms[k].walls.size();
       const DrawnLabelBox kept = labels[at[i]];
@@ -365,9 +377,8 @@ struct Renderer {
   // The group's wall lengths, each inside its room beside its wall, or
   // counted as left out when its text is not empty.
   void wall_lengths_of(const PlanGroup& group, std::size_t group_index) {
-    const units::Length open_offset = cap_at_three_scaled(plan.wall_thickness, scale.num, scale.den,
-                                                          options.cap_wall_thickness != 0);
-    const units::Length nudge = options.no_size_floors != 0 ? 0 : s(3);
+    const units::Length open_offset = length_open_offset();
+    const units::Length nudge = length_nudge();
     if (!extents) {
       extents.emplace(list);
     } else {
