@@ -242,8 +242,9 @@ struct ManyRoomsApp {
 };
 
 // The frames from the one that opens the job to the first that has its
-// plan fitted and drawn; `frames` counts them.
-double open_the_job(ManyRoomsApp& opened, double& frames) {
+// plan fitted and drawn; `frames` counts them. Out of line, so that an
+// instruction count can take these frames alone.
+[[gnu::noinline]] double open_the_job(ManyRoomsApp& opened, double& frames) {
   double ms = opened.frame(true);
   frames = 1;
   while (ms >= 0 && !opened.fitted() && frames < 10) {
@@ -277,6 +278,12 @@ BENCHMARK(BM_JobOpeningFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Out of line and named, so that an instruction count can take this frame
+// alone (valgrind --toggle-collect='*wheel_notch_frame*').
+[[gnu::noinline]] double wheel_notch_frame(ManyRoomsApp& opened, float wheel) {
+  return opened.frame(false, wheel);
+}
+
 void BM_JobWheelNotch(benchmark::State& state) {
   ManyRoomsApp opened(static_cast<int>(state.range(0)));
   const float wheel = state.range(1) != 0 ? -1.0f : 1.0f;
@@ -287,7 +294,7 @@ void BM_JobWheelNotch(benchmark::State& state) {
       return;
     }
     opened.frame();
-    state.SetIterationTime(opened.frame(false, wheel) / 1000);
+    state.SetIterationTime(wheel_notch_frame(opened, wheel) / 1000);
   }
 }
 // Three notches, each after an opening of its own, which is not timed.

@@ -15,8 +15,9 @@
 #   --cores LIST   run every benchmark pinned with taskset -c LIST
 #                  (e.g. 12-14; pick cores the machine's other work leaves be)
 #   --jobs N       build jobs (default: a fifth of the cores, at most 3)
-#   --callgrind    also count the instructions of the single-thread figures
-#                  that name the function they time, old and new once each
+#   --callgrind    also count the instructions of the figures that name the
+#                  function they time (of a threaded figure, only the thread
+#                  that runs it: the frame's), old and new once each
 #                  under valgrind --tool=callgrind: unlike the times, the
 #                  counts repeat exactly (slow: a minute or more a figure)
 #   --clean        remove the old commit's worktree and build when done
@@ -80,7 +81,7 @@ done
 
 # name | binary (or "tool") | benchmark filter (or the tool's job) | metric
 # (real_time or a counter) | threads (1: single-thread) | the function
-# callgrind counts, "-" for none | set | what it measures
+# callgrind counts (on its own thread), "-" for none | set | what it measures
 figures=$(cat <<'EOF'
 tags_house50|bench_plan_draw|^BM_PlaceRoomTags/house_50$|real_time|1|*place_every_tag*|default|the 50-room house's 50 room tags at 1:8, one placer
 tags_grid8|bench_plan_draw|^BM_PlaceRoomTags/grid_8x8$|real_time|1|*place_every_tag*|default|every tag of an 8 x 8 grid of rooms at 1:1, one placer
@@ -88,12 +89,12 @@ tags_grid12|bench_plan_draw|^BM_PlaceRoomTags/grid_12x12$|real_time|1|*place_eve
 tags_shut_in|bench_plan_draw|^BM_PlaceRoomTags/shut_in$|real_time|1|*place_every_tag*|default|the tag of a room shut in by eight others
 draw_out50|bench_plan_draw|^BM_DrawZoomedOutPlan/rooms:50/|real_time|1|*draw_zoomed_out*|default|the 50-room plan drawn with its lengths one notch out from the fitted view: every name a tag
 draw_out100|bench_plan_draw|^BM_DrawZoomedOutPlan/rooms:100/|real_time|1|*draw_zoomed_out*|default|the same, the 100-room plan
-open50|bench_app_frame|^BM_JobOpeningFrames/rooms:50/|real_time|n|-|default|the 50-room job opened at 1500 x 920: the frames to its fitted plan
-open100|bench_app_frame|^BM_JobOpeningFrames/rooms:100/|real_time|n|-|default|the 100-room job opened at 1500 x 920: the frames to its fitted plan
-notch_out50|bench_app_frame|^BM_JobWheelNotch/rooms:50/out:1/|real_time|n|-|default|the 50-room job opened: one wheel notch out
-notch_out100|bench_app_frame|^BM_JobWheelNotch/rooms:100/out:1/|real_time|n|-|default|the 100-room job opened: one wheel notch out
-notch_in50|bench_app_frame|^BM_JobWheelNotch/rooms:50/out:0/|real_time|n|-|default|the 50-room job opened: one wheel notch in
-notch_in100|bench_app_frame|^BM_JobWheelNotch/rooms:100/out:0/|real_time|n|-|default|the 100-room job opened: one wheel notch in
+open50|bench_app_frame|^BM_JobOpeningFrames/rooms:50/|real_time|n|*open_the_job*|default|the 50-room job opened at 1500 x 920: the frames to its fitted plan
+open100|bench_app_frame|^BM_JobOpeningFrames/rooms:100/|real_time|n|*open_the_job*|default|the 100-room job opened at 1500 x 920: the frames to its fitted plan
+notch_out50|bench_app_frame|^BM_JobWheelNotch/rooms:50/out:1/|real_time|n|*wheel_notch_frame*|default|the 50-room job opened: one wheel notch out
+notch_out100|bench_app_frame|^BM_JobWheelNotch/rooms:100/out:1/|real_time|n|*wheel_notch_frame*|default|the 100-room job opened: one wheel notch out
+notch_in50|bench_app_frame|^BM_JobWheelNotch/rooms:50/out:0/|real_time|n|*wheel_notch_frame*|default|the 50-room job opened: one wheel notch in
+notch_in100|bench_app_frame|^BM_JobWheelNotch/rooms:100/out:0/|real_time|n|*wheel_notch_frame*|default|the 100-room job opened: one wheel notch in
 house_pdf|bench_work_order_pdf|^BM_WorkOrderPdfTwentyMixedCarpetRooms$|real_time|1|*job_pdf_with_carpet*|default|the house of 20 mixed rooms: its work order from its layout
 house_make_pdf|bench_work_order_pdf|^BM_MakeJobPdfTwentyMixedCarpetRooms$|real_time|1|*make_job_pdf*|default|the same through make_job_pdf, its layout a known one
 house_jobpdf|tool|house|real_time|n|-|default|the same house: the jobpdf command from cold (read, layout, pages)
@@ -293,7 +294,7 @@ done
 : >"$out/counts.tsv"
 if [ "$callgrind" = 1 ]; then
   command -v valgrind >/dev/null || { say "valgrind is not installed"; exit 1; }
-  echo "$chosen" | awk -F'|' '$5 == "1" && $6 != "-"' |
+  echo "$chosen" | awk -F'|' '$6 != "-"' |
     while IFS='|' read -r name binary filter _ _ fn _ _; do
       for side in old new; do
         dir=$new_build

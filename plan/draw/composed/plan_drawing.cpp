@@ -326,8 +326,8 @@ struct Renderer {
     const TextStyle style{std::nullopt, options.wall_label_ink, 0, dimension_style};
     const units::Length open_offset = length_open_offset();
     const units::Length nudge = length_nudge();
-    std::vector<PlanBox> earlier;
-    std::optional<std::size_t> earlier_group;
+    // Each group's first boxes, worked out once for all its moved lengths.
+    std::vector<std::optional<std::vector<PlanBox>>> earlier(plan.groups.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
       auto* label = std::get_if<LabelItem>(&list[i]);
       if (!label || label->subject.code != subject_wall_length) continue;
@@ -344,10 +344,8 @@ struct Renderer {
         continue;
       }
       const PlanGroup& group = plan.groups[g];
-      // The group's first boxes, worked out once for all its moved lengths.
-      if (earlier_group != g) {
-        earlier = initial_wall_label_boxes(group.rooms, style, painter, scale, open_offset);
-        earlier_group = g;
+      if (!earlier[g]) {
+        earlier[g] = initial_wall_label_boxes(group.rooms, style, painter, scale, open_offset);
       }
       std::size_t index = w;
       for (std::size_t k = 0; k < r; ++k) index += group.rooms[k].walls.size();
@@ -355,8 +353,8 @@ struct Renderer {
       labels[at[i]].box = PlanBox{far, far, far, far};
       const WallLabelSpot spot =
           length_spot(group.rooms[r], group.rooms[r].walls[w], index,
-                      HalfSize{label->half_width, label->half_height}, earlier, open_offset, nudge,
-                      labels, *label_grid, leaders);
+                      HalfSize{label->half_width, label->half_height}, *earlier[g], open_offset,
+                      nudge, labels, *label_grid, leaders);
       if (!spot.found) {
         labels[at[i]] = kept;
         continue;

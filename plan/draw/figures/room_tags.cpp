@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <tuple>
 #include <unordered_map>
 #include <variant>
@@ -413,12 +414,17 @@ class TagLeaders {
   // Where a clean aimed leader of this room's tag may reach a tag, with
   // the obstacles within `margin` of the room's bounds, the ways out drawn
   // as far as `extent`.
+  // The room's bounds grown by `margin`: the window `reach` takes its
+  // obstacles from.
+  PlanBox reach_window(units::Length margin) const {
+    const PlanBox b = own_bounds_.value_or(PlanBox{});
+    return {base::saturating_sub(b.min_x, margin), base::saturating_sub(b.min_y, margin),
+            base::saturating_add(b.max_x, margin), base::saturating_add(b.max_y, margin)};
+  }
+
   TagReach reach(units::Length margin, const PlanBox& extent) const {
     if (!own_bounds_) return {};
-    const PlanBox window{base::saturating_sub(own_bounds_->min_x, margin),
-                         base::saturating_sub(own_bounds_->min_y, margin),
-                         base::saturating_add(own_bounds_->max_x, margin),
-                         base::saturating_add(own_bounds_->max_y, margin)};
+    const PlanBox window = reach_window(margin);
     std::vector<std::size_t> near;
     std::optional<std::vector<PlanBox>> own_boxes;
     rooms_.any_near(window, [&](const TagRoomIndex::Entry& e) {
@@ -939,7 +945,14 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
     walls_ = index_tag_segments(std::move(segments_),
                                 base::saturating_mul(2, base::saturating_add(std::max(hw, hh), m)));
   }
-  const auto grown_box = [&](PlanPoint c) { return grow_box(box_around(c, hw, hh), m); };
+  // The tag's box grown by its clearance, in one step where the sums hold.
+  const bool sums_hold = hw <= std::numeric_limits<units::Length>::max() - m &&
+                         hh <= std::numeric_limits<units::Length>::max() - m;
+  const units::Length grown_hw = sums_hold ? hw + m : 0;
+  const units::Length grown_hh = sums_hold ? hh + m : 0;
+  const auto grown_box = [&](PlanPoint c) {
+    return sums_hold ? box_around(c, grown_hw, grown_hh) : grow_box(box_around(c, hw, hh), m);
+  };
   const TagLeaders leaders(plan_, rooms_, boxes_, room, scale_);
   const auto leader_at = [&](PlanPoint c, bool aimed_only = false, const TagReach* far = nullptr) {
     return leaders.at({c, hw, hh}, aimed_only, far);
@@ -958,7 +971,11 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
   // clean leader can reach is passed over unasked: it can neither be
   // taken nor change the first clear spot.
   std::optional<TagReach> reach;
-  std::optional<std::size_t> last_box;
+  // The last few boxes that stopped a spot, the latest first: the grid's
+  // spots go either way from the middle in turn, each side stopped by a
+  // box of its own.
+  std::array<PlanBox, 4> recent_boxes{};
+  std::size_t recent_count = 0;
   std::optional<std::size_t> last_wall;
   // Every spot's box: the column's and the grid's, then the rings'.
   PlanBox spot_extent = box_around(
@@ -991,10 +1008,17 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
       std::max(base::saturating_add(beside, 2), room_side) < wide_margin - wide_margin / 3
           ? std::max(base::saturating_add(beside, 2), room_side)
           : wide_margin;
+  // The wider window's ways are drawn only once a spot lies past that
+  // window, which most rooms' spots never do.
   std::optional<TagReach> wide_reach;
+  const PlanBox wide_window = grow_box(leaders.reach_window(wide_margin), 2);
   const auto reach_at = [&](const PlanBox& tag_box) -> const TagReach* {
-    if (wide_reach && wide_reach->far(tag_box)) return &*wide_reach;
-    return reach ? &*reach : nullptr;
+    if (!reach) return nullptr;
+    if (wide_margin > near_margin && !boxes_meet(tag_box, wide_window)) {
+      if (!wide_reach) wide_reach = leaders.reach(wide_margin, spot_extent);
+      if (wide_reach->far(tag_box)) return &*wide_reach;
+    }
+    return &*reach;
   };
   const auto placed = [&](PlanPoint c, std::optional<LineItem> leader) {
     LabelItem moved = *label;
@@ -1003,7 +1027,11 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
     return PlacedRoomTag{PlanDrawItem(std::move(moved)), leader};
   };
   // Whether the search is over: a clear spot with a clean leader is taken.
+  // Whether the last spot asked was stopped by a box, the first of the
+  // recent ones.
+  bool stopped_by_box = false;
   const auto passes = [&](PlanPoint c) {
+    stopped_by_box = false;
     if (first_clear) {
       const PlanBox tag_box = box_around(c, hw, hh);
       const TagReach* r = reach_at(tag_box);
@@ -1012,9 +1040,20 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
     const PlanBox box = grown_box(c);
     // Spots next to each other are mostly stopped by the same box or line:
     // the last one found is asked first.
-    if (last_box && boxes_overlap(boxes_.box(*last_box), box)) return false;
+    for (std::size_t j = 0; j < recent_count; ++j) {
+      if (boxes_overlap(recent_boxes[j], box)) {
+        const PlanBox hit = recent_boxes[j];
+        for (std::size_t k = j; k > 0; --k) recent_boxes[k] = recent_boxes[k - 1];
+        recent_boxes[0] = hit;
+        stopped_by_box = true;
+        return false;
+      }
+    }
     if (const std::optional<std::size_t> i = boxes_.overlapping(box)) {
-      last_box = i;
+      if (recent_count < recent_boxes.size()) ++recent_count;
+      for (std::size_t k = recent_count - 1; k > 0; --k) recent_boxes[k] = recent_boxes[k - 1];
+      recent_boxes[0] = boxes_.box(*i);
+      stopped_by_box = true;
       return false;
     }
     if (last_wall && segment_meets_box(box, walls_->grid.segments[*last_wall].a,
@@ -1046,7 +1085,6 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
       first_clear = c;
       first_leader = choice.line;
       reach = leaders.reach(near_margin, spot_extent);
-      if (wide_margin > near_margin) wide_reach = leaders.reach(wide_margin, spot_extent);
     }
     return false;
   };
@@ -1056,17 +1094,45 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
     const PlanPoint c = own_fallback.value_or(other_fallback.value_or(PlanPoint{cx, y0}));
     return placed(c, leader_at(c).line);
   };
+  // A box that stops a spot of the column or of a grid row stops the next
+  // ones the same way as far as their boxes still reach into it: those
+  // are passed over, the step after them worked out from the box. Only
+  // where no sum saturates, so that the spots stand where the steps say.
+  const bool steps_exact =
+      sums_hold && plan_sized({cx, y0}) && plan_sized({grown_hw, grown_hh}) &&
+      plan_sized({base::saturating_mul(std::max(column_candidates, grid_rows), q),
+                  base::saturating_mul(grid_half_columns, q)});
+  // The last step n (n q past `start`, away from the box's `edge`) whose
+  // box still reaches `half` into it; `start` itself is stopped.
+  const auto last_stopped = [&](i128 start, i128 half, i128 edge) {
+    const i128 into = start + half - edge;
+    return static_cast<std::int64_t>((into + q - 1) / q - 1);
+  };
   for (std::int64_t k = 0; k < column_candidates; ++k) {
     const PlanPoint c{cx, base::saturating_sub(y0, base::saturating_mul(k, q))};
     if (passes(c)) return finish();
+    if (stopped_by_box && steps_exact &&
+        plan_sized({recent_boxes[0].min_x, recent_boxes[0].min_y})) {
+      k = std::max(k, last_stopped(i128{y0}, grown_hh, recent_boxes[0].min_y));
+    }
   }
   for (std::int64_t row = 0; row < grid_rows; ++row) {
     const units::Length y = base::saturating_sub(y0, base::saturating_mul(row, q));
+    // Along the row, each side's last step known stopped.
+    std::array<std::int64_t, 2> stopped_to{-1, -1};
     for (std::int64_t c = 0; c <= grid_half_columns; ++c) {
       for (const std::int64_t side : {1, -1}) {
         if (c == 0 && side < 0) continue;
+        std::int64_t& to = stopped_to[side > 0 ? 0 : 1];
+        if (c <= to) continue;
         const PlanPoint spot{base::saturating_add(cx, base::saturating_mul(side * c, q)), y};
         if (passes(spot)) return finish();
+        const PlanBox& b = recent_boxes[0];
+        if (stopped_by_box && steps_exact && plan_sized({b.min_x, b.min_y}) &&
+            plan_sized({b.max_x, b.max_y})) {
+          to = side > 0 ? last_stopped(-i128{cx}, grown_hw, -i128{b.max_x})
+                        : last_stopped(i128{cx}, grown_hw, b.min_x);
+        }
       }
     }
   }

@@ -460,11 +460,24 @@ TagReach leader_reach(std::span<const Ring> rings, std::span<const PlanBox> own,
       reach.corners.push_back(k);
       open.open_all();
       for (std::size_t i = 0; i < own.size() && !open.empty(); ++i) close_own_box(open, k, own[i]);
-      for (std::size_t i = 0; i < stops.size() && !open.empty(); ++i) close_box(open, k, stops[i]);
+      // The ways kept are asked only inside the quarter turned away from
+      // the floor (below), and a line out of k into that quarter stays in
+      // it: only the obstacles meeting the quarter can stop one. The other
+      // directions are left more open than they are, which sends a leader
+      // there to the full check, never past it.
+      const bool left = filled == 1U || filled == 8U;
+      const bool down = filled == 1U || filled == 2U;
+      const bool one_quarter = filled != 0;
+      for (std::size_t i = 0; i < stops.size() && !open.empty(); ++i) {
+        const PlanBox& b = stops[i];
+        if (one_quarter && (left ? b.min_x > k.x : b.max_x < k.x)) continue;
+        if (one_quarter && (down ? b.min_y > k.y : b.max_y < k.y)) continue;
+        close_box(open, k, b);
+      }
       // A point off the floor is nearest the corner only inside the
       // quarter turned away from the floor's: a tag is led from the corner
       // to its point nearest the corner, which then lies in that quarter
-      // too. (The directions are kept whole for the other leaders.)
+      // too. (The spans are kept whole for the other leaders.)
       PlanBox quarter = extent;
       if (filled == 1U || filled == 2U) quarter.max_y = k.y;
       if (filled == 4U || filled == 8U) quarter.min_y = k.y;
@@ -481,29 +494,48 @@ TagReach leader_reach(std::span<const Ring> rings, std::span<const PlanBox> own,
   // From each edge: the square lines off it, either way, that nothing
   // stops; the own floor only where it lies past the line's start.
   std::vector<std::pair<units::Length, units::Length>> shut;
+  // The stops beside an edge: their span along it and their extent across.
+  struct Beside {
+    std::pair<units::Length, units::Length> span;
+    units::Length near_side;
+    units::Length far_side;
+  };
+  std::vector<Beside> beside;
   for (const Segment& e : own_edges) {
     const bool along_x = e.a.y == e.b.y;
     const units::Length at = along_x ? e.a.y : e.a.x;
     const units::Length lo = along_x ? std::min(e.a.x, e.b.x) : std::min(e.a.y, e.b.y);
     const units::Length hi = along_x ? std::max(e.a.x, e.b.x) : std::max(e.a.y, e.b.y);
+    bool beside_known = false;
     for (const int way : {-1, 1}) {
       shut.clear();
-      const auto shut_box = [&](const PlanBox& b, bool strictly) {
+      TagReach::EdgeWays record{along_x, at, lo, hi, way, {}};
+      for (const PlanBox& b : own) {
         const units::Length near_side = along_x ? b.min_y : b.min_x;
         const units::Length far_side = along_x ? b.max_y : b.max_x;
-        const bool ahead = way < 0 ? (strictly ? near_side < at : near_side <= at)
-                                   : (strictly ? far_side > at : far_side >= at);
-        if (ahead)
+        if (way < 0 ? near_side < at : far_side > at) {
           shut.push_back(along_x ? std::pair{b.min_x, b.max_x} : std::pair{b.min_y, b.max_y});
-      };
-      TagReach::EdgeWays record{along_x, at, lo, hi, way, {}};
-      for (const PlanBox& b : own) shut_box(b, true);
+        }
+      }
       // The way into the floor is shut by the floor itself.
       if (open_spans(lo, hi, shut).empty()) {
         reach.edges.push_back(std::move(record));
         continue;
       }
-      for (const PlanBox& b : stops) shut_box(b, false);
+      if (!beside_known) {
+        // A box wholly to one side of the edge shuts none of it.
+        beside.clear();
+        for (const PlanBox& b : stops) {
+          const std::pair<units::Length, units::Length> span =
+              along_x ? std::pair{b.min_x, b.max_x} : std::pair{b.min_y, b.max_y};
+          if (span.second < lo || span.first > hi) continue;
+          beside.push_back({span, along_x ? b.min_y : b.min_x, along_x ? b.max_y : b.max_x});
+        }
+        beside_known = true;
+      }
+      for (const Beside& b : beside) {
+        if (way < 0 ? b.near_side <= at : b.far_side >= at) shut.push_back(b.span);
+      }
       record.open = open_spans(lo, hi, shut);
       reach.edges.push_back(record);
       for (const auto& [a, b] : record.open) {
