@@ -1065,8 +1065,13 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
       return false;
     }
     if (rooms_.holds(c)) {
-      std::optional<PlanPoint>& fallback = point_in_room(room, c) ? own_fallback : other_fallback;
-      if (!fallback) fallback = c;
+      // The room's own rings lie inside its bounds.
+      if (!own_fallback || !other_fallback) {
+        const bool own = c.x >= bounds.min_x && c.x <= bounds.max_x && c.y >= bounds.min_y &&
+                         c.y <= bounds.max_y && point_in_room(room, c);
+        std::optional<PlanPoint>& fallback = own ? own_fallback : other_fallback;
+        if (!fallback) fallback = c;
+      }
       return false;
     }
     // Past the first clear spot only the aimed leaders are asked: a spot
