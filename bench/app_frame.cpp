@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -105,6 +106,13 @@ class SlowDisk final : public app::shop::FolderOps {
     return FolderOps::copy_file(from, to);
   }
 };
+
+// The processor time this thread has used, in ms.
+double thread_cpu_ms() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double ms_between(std::chrono::steady_clock::time_point a,
                   std::chrono::steady_clock::time_point b) {
@@ -288,14 +296,22 @@ void BM_JobWheelNotch(benchmark::State& state) {
   ManyRoomsApp opened(static_cast<int>(state.range(0)));
   const float wheel = state.range(1) != 0 ? -1.0f : 1.0f;
   double frames = 0;
+  // The frame's own thread's processor time beside its wall time: a frame
+  // that waits (on a lock, or for a core the layout's workers hold) takes
+  // longer than it works.
+  double cpu_ms = 0;
   for (auto _ : state) {
     if (open_the_job(opened, frames) < 0) {
       state.SkipWithError("the job did not open and fit");
       return;
     }
     opened.frame();
+    const double cpu_before = thread_cpu_ms();
     state.SetIterationTime(wheel_notch_frame(opened, wheel) / 1000);
+    cpu_ms += thread_cpu_ms() - cpu_before;
   }
+  state.counters["frame_cpu_ms"] =
+      state.iterations() > 0 ? cpu_ms / static_cast<double>(state.iterations()) : 0;
 }
 // Three notches, each after an opening of its own, which is not timed.
 BENCHMARK(BM_JobWheelNotch)
