@@ -411,9 +411,6 @@ class TagLeaders {
     return {chosen, false};
   }
 
-  // Where a clean aimed leader of this room's tag may reach a tag, with
-  // the obstacles within `margin` of the room's bounds, the ways out drawn
-  // as far as `extent`.
   // The room's bounds grown by `margin`: the window `reach` takes its
   // obstacles from.
   PlanBox reach_window(units::Length margin) const {
@@ -422,6 +419,9 @@ class TagLeaders {
             base::saturating_add(b.max_x, margin), base::saturating_add(b.max_y, margin)};
   }
 
+  // Where a clean aimed leader of this room's tag may reach a tag, with
+  // the obstacles within `margin` of the room's bounds, the ways out drawn
+  // as far as `extent`.
   TagReach reach(units::Length margin, const PlanBox& extent) const {
     if (!own_bounds_) return {};
     const PlanBox window = reach_window(margin);
@@ -1026,10 +1026,10 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
     boxes_.add(box_around(c, hw, hh));
     return PlacedRoomTag{PlanDrawItem(std::move(moved)), leader};
   };
-  // Whether the search is over: a clear spot with a clean leader is taken.
   // Whether the last spot asked was stopped by a box, the first of the
   // recent ones.
   bool stopped_by_box = false;
+  // Whether the search is over: a clear spot with a clean leader is taken.
   const auto passes = [&](PlanPoint c) {
     stopped_by_box = false;
     if (first_clear) {
@@ -1039,7 +1039,7 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
     }
     const PlanBox box = grown_box(c);
     // Spots next to each other are mostly stopped by the same box or line:
-    // the last one found is asked first.
+    // the last ones found are asked first.
     for (std::size_t j = 0; j < recent_count; ++j) {
       if (boxes_overlap(recent_boxes[j], box)) {
         const PlanBox hit = recent_boxes[j];
