@@ -357,54 +357,68 @@ std::optional<AlignedLine> best_aligned_line(bool axis_y, std::span<const Aligne
   return best;
 }
 
-std::vector<PlanPoint> ring_spots(PlanPoint centre, units::Length half_width,
-                                  units::Length half_height, DrawScale scale, std::int64_t rings,
-                                  std::int64_t step) {
-  static constexpr std::array<PlanVector, 16> directions{{{1024, 0},
-                                                          {946, 392},
-                                                          {724, 724},
-                                                          {392, 946},
-                                                          {0, 1024},
-                                                          {-392, 946},
-                                                          {-724, 724},
-                                                          {-946, 392},
-                                                          {-1024, 0},
-                                                          {-946, -392},
-                                                          {-724, -724},
-                                                          {-392, -946},
-                                                          {0, -1024},
-                                                          {392, -946},
-                                                          {724, -724},
-                                                          {946, -392}}};
-  // How far the box reaches along each direction, the same on every ring.
-  std::array<i128, directions.size()> reaches{};
-  for (std::size_t i = 0; i < directions.size(); ++i) {
-    const PlanVector d = directions[i];
+const std::array<PlanVector, ring_directions>& ring_direction_vectors() {
+  static constexpr std::array<PlanVector, ring_directions> directions{{{1024, 0},
+                                                                       {946, 392},
+                                                                       {724, 724},
+                                                                       {392, 946},
+                                                                       {0, 1024},
+                                                                       {-392, 946},
+                                                                       {-724, 724},
+                                                                       {-946, 392},
+                                                                       {-1024, 0},
+                                                                       {-946, -392},
+                                                                       {-724, -724},
+                                                                       {-392, -946},
+                                                                       {0, -1024},
+                                                                       {392, -946},
+                                                                       {724, -724},
+                                                                       {946, -392}}};
+  return directions;
+}
+
+std::array<i128, ring_directions> ring_reaches(units::Length half_width,
+                                               units::Length half_height) {
+  std::array<i128, ring_directions> reaches{};
+  for (std::size_t i = 0; i < ring_directions; ++i) {
+    const PlanVector d = ring_direction_vectors()[i];
     reaches[i] = (static_cast<i128>(base::magnitude(d.x)) * base::magnitude(half_width) +
                   static_cast<i128>(base::magnitude(d.y)) * base::magnitude(half_height) + 1023) /
                  1024;
   }
+  return reaches;
+}
+
+PlanPoint ring_spot(PlanPoint centre, i128 move, std::size_t direction) {
+  const PlanVector d = ring_direction_vectors()[direction];
   // Moves under 2^52 from a centre under 2^61 stay in 64 bits, where the
   // division truncates as the wide one does.
   constexpr std::int64_t small_move = std::int64_t{1} << 52;
   constexpr std::int64_t small_centre = std::int64_t{1} << 61;
-  const bool centre_small = centre.x > -small_centre && centre.x < small_centre &&
-                            centre.y > -small_centre && centre.y < small_centre;
+  if (centre.x > -small_centre && centre.x < small_centre && centre.y > -small_centre &&
+      centre.y < small_centre && move > -small_move && move < small_move) {
+    const auto m = static_cast<std::int64_t>(move);
+    return {centre.x + m * d.x / 1024, centre.y + m * d.y / 1024};
+  }
+  return {base::saturate_to_i64(centre.x + move * d.x / 1024),
+          base::saturate_to_i64(centre.y + move * d.y / 1024)};
+}
+
+units::Length ring_radius(DrawScale scale, std::int64_t step, std::int64_t k) {
+  return scale_round_up(scale.num, scale.den, base::saturating_mul(step, k));
+}
+
+std::vector<PlanPoint> ring_spots(PlanPoint centre, units::Length half_width,
+                                  units::Length half_height, DrawScale scale, std::int64_t rings,
+                                  std::int64_t step) {
+  // How far the box reaches along each direction, the same on every ring.
+  const std::array<i128, ring_directions> reaches = ring_reaches(half_width, half_height);
   std::vector<PlanPoint> spots;
-  spots.reserve(static_cast<std::size_t>(std::max<std::int64_t>(rings, 0)) * directions.size());
+  spots.reserve(static_cast<std::size_t>(std::max<std::int64_t>(rings, 0)) * ring_directions);
   for (std::int64_t k = 1; k <= rings; ++k) {
-    const units::Length radius =
-        scale_round_up(scale.num, scale.den, base::saturating_mul(step, k));
-    for (std::size_t i = 0; i < directions.size(); ++i) {
-      const PlanVector d = directions[i];
-      const i128 move = static_cast<i128>(radius) + reaches[i];
-      if (centre_small && move > -small_move && move < small_move) {
-        const auto m = static_cast<std::int64_t>(move);
-        spots.push_back({centre.x + m * d.x / 1024, centre.y + m * d.y / 1024});
-        continue;
-      }
-      spots.push_back({base::saturate_to_i64(centre.x + move * d.x / 1024),
-                       base::saturate_to_i64(centre.y + move * d.y / 1024)});
+    const units::Length radius = ring_radius(scale, step, k);
+    for (std::size_t i = 0; i < ring_directions; ++i) {
+      spots.push_back(ring_spot(centre, static_cast<i128>(radius) + reaches[i], i));
     }
   }
   return spots;

@@ -11,6 +11,7 @@
 //
 // Integer geometry; products in 128 bits, sums saturating. Pure; reads the
 // plan, allocates only what it returns.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/int128.hpp"
 #include "geom/point.hpp"
 #include "job/sheet.hpp"
 #include "plan/draw/basics/scale.hpp"
@@ -173,6 +175,19 @@ base::i128 aligned_line_key(bool axis_y, const Segment& line);
 std::vector<geom::PlanPoint> ring_spots(geom::PlanPoint centre, units::Length half_width,
                                         units::Length half_height, DrawScale scale,
                                         std::int64_t rings, std::int64_t step);
+
+// The pieces ring_spots is made of, for a search that works its rings out
+// one spot at a time. The directions are 1024 long give or take 0.2.
+inline constexpr std::size_t ring_directions = 16;
+const std::array<PlanVector, ring_directions>& ring_direction_vectors();
+// How far a box of the half sizes reaches along each direction.
+std::array<base::i128, ring_directions> ring_reaches(units::Length half_width,
+                                                     units::Length half_height);
+// Ring k's radius in drawing units.
+units::Length ring_radius(DrawScale scale, std::int64_t step, std::int64_t k);
+// The spot `move` out from the centre along a direction, each coordinate
+// cut toward the centre, saturating.
+geom::PlanPoint ring_spot(geom::PlanPoint centre, base::i128 move, std::size_t direction);
 
 }  // namespace figures
 }  // namespace plyfold::plan::draw

@@ -593,6 +593,59 @@ class TagLeaders {
   mutable std::vector<PlanBox> recent_texts_;
 };
 
+// Along each ring direction, the moves out from the rings' centre at which
+// a tag's box may meet the reach's window or one of its ways: a spot whose
+// box meets neither is ruled out by the reach, as long as that box lies
+// inside the extent the ways were drawn over. Each stretch is a unit wider
+// each side for the spots' cut coordinates, so it only ever holds more.
+struct RingMoves {
+  std::array<std::vector<std::pair<i128, i128>>, ring_directions> open;
+  // The largest radius a ring may have and still hold a spot in a stretch.
+  i128 last_radius = -1;
+
+  bool holds(std::size_t direction, i128 move) const {
+    return std::ranges::any_of(open[direction],
+                               [&](const auto& s) { return move >= s.first && move <= s.second; });
+  }
+};
+
+// Only for a plan-sized centre, reach window and ways, and half sizes.
+RingMoves ring_moves(const TagReach& reach, PlanPoint centre, units::Length hw, units::Length hh,
+                     const std::array<i128, ring_directions>& reaches) {
+  RingMoves out;
+  const auto add = [&](const PlanBox& b) {
+    // Within 2^33 of the centre: times 1024, well inside 64 bits.
+    const std::int64_t min_x = b.min_x - hw - 1 - centre.x;
+    const std::int64_t max_x = b.max_x + hw + 1 - centre.x;
+    const std::int64_t min_y = b.min_y - hh - 1 - centre.y;
+    const std::int64_t max_y = b.max_y + hh + 1 - centre.y;
+    for (std::size_t i = 0; i < ring_directions; ++i) {
+      const PlanVector d = ring_direction_vectors()[i];
+      // The moves m with lo <= m d / 1024 <= hi, one axis.
+      const auto along = [](std::int64_t lo, std::int64_t hi,
+                            std::int64_t dv) -> std::optional<std::pair<i128, i128>> {
+        if (dv == 0) {
+          if (lo <= 0 && hi >= 0) return std::pair{i128{0}, std::numeric_limits<i128>::max()};
+          return std::nullopt;
+        }
+        if (dv > 0) return std::pair{base::div_floor(lo * 1024, dv), base::div_ceil(hi * 1024, dv)};
+        return std::pair{base::div_floor(hi * 1024, dv), base::div_ceil(lo * 1024, dv)};
+      };
+      const auto x = along(min_x, max_x, d.x);
+      const auto y = along(min_y, max_y, d.y);
+      if (!x || !y) continue;
+      const i128 lo = std::max({x->first, y->first, i128{0}});
+      const i128 hi = std::min(x->second, y->second);
+      if (lo > hi) continue;
+      out.open[i].emplace_back(lo, hi);
+      out.last_radius = std::max(out.last_radius, hi - reaches[i]);
+    }
+  };
+  add(reach.near);
+  for (const TagReach::Way& w : reach.ways) add(w.box);
+  return out;
+}
+
 }  // namespace
 
 std::optional<PlanBox> bounds_of_room_rings(const PlanRoom& room) {
@@ -1141,9 +1194,28 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
       }
     }
   }
-  for (const PlanPoint& spot :
-       ring_spots({cx, bounds.min_y}, hw, hh, scale_, tag_rings, tag_ring_step)) {
-    if (passes(spot)) return finish();
+  // Once the reach is known, the ring spots it rules out are passed over
+  // before they are worked out, and the rings past it are left out: every
+  // spot's tag box lies inside the extent its ways were drawn over as long
+  // as that extent is of the plan's size.
+  const PlanPoint ring_centre{cx, bounds.min_y};
+  const std::array<i128, ring_directions> reaches = ring_reaches(hw, hh);
+  const bool spots_sized = plan_sized({spot_extent.min_x, spot_extent.min_y}) &&
+                           plan_sized({spot_extent.max_x, spot_extent.max_y});
+  std::optional<RingMoves> moves;
+  for (std::int64_t k = 1; k <= tag_rings; ++k) {
+    const units::Length radius = ring_radius(scale_, tag_ring_step, k);
+    if (!moves && reach && reach->bounded && spots_sized &&
+        plan_sized({reach->all.min_x, reach->all.min_y}) &&
+        plan_sized({reach->all.max_x, reach->all.max_y})) {
+      moves = ring_moves(*reach, ring_centre, hw, hh, reaches);
+    }
+    if (moves && radius > moves->last_radius) break;
+    for (std::size_t i = 0; i < ring_directions; ++i) {
+      const i128 move = i128{radius} + reaches[i];
+      if (moves && !moves->holds(i, move)) continue;
+      if (passes(ring_spot(ring_centre, move, i))) return finish();
+    }
   }
   return finish();
 }
