@@ -599,50 +599,59 @@ class TagLeaders {
 // inside the extent the ways were drawn over. Each stretch is a unit wider
 // each side for the spots' cut coordinates, so it only ever holds more.
 struct RingMoves {
-  std::array<std::vector<std::pair<i128, i128>>, ring_directions> open;
+  struct Stretch {
+    std::int64_t lo = 0;
+    std::int64_t hi = 0;
+  };
+  // Direction i's stretches are stretches[first[i]] up to stretches[first[i + 1]].
+  std::vector<Stretch> stretches;
+  std::array<std::size_t, ring_directions + 1> first{};
   // The largest radius a ring may have and still hold a spot in a stretch.
   i128 last_radius = -1;
 
   bool holds(std::size_t direction, i128 move) const {
-    return std::ranges::any_of(open[direction],
-                               [&](const auto& s) { return move >= s.first && move <= s.second; });
+    for (std::size_t j = first[direction]; j < first[direction + 1]; ++j) {
+      if (move >= stretches[j].lo && move <= stretches[j].hi) return true;
+    }
+    return false;
   }
 };
 
-// Only for a plan-sized centre, reach window and ways, and half sizes.
+// Only for a plan-sized centre, reach window and ways, and half sizes:
+// every sum and product below then stays well inside 64 bits.
 RingMoves ring_moves(const TagReach& reach, PlanPoint centre, units::Length hw, units::Length hh,
                      const std::array<i128, ring_directions>& reaches) {
   RingMoves out;
-  const auto add = [&](const PlanBox& b) {
-    // Within 2^33 of the centre: times 1024, well inside 64 bits.
-    const std::int64_t min_x = b.min_x - hw - 1 - centre.x;
-    const std::int64_t max_x = b.max_x + hw + 1 - centre.x;
-    const std::int64_t min_y = b.min_y - hh - 1 - centre.y;
-    const std::int64_t max_y = b.max_y + hh + 1 - centre.y;
-    for (std::size_t i = 0; i < ring_directions; ++i) {
-      const PlanVector d = ring_direction_vectors()[i];
-      // The moves m with lo <= m d / 1024 <= hi, one axis.
-      const auto along = [](std::int64_t lo, std::int64_t hi,
-                            std::int64_t dv) -> std::optional<std::pair<i128, i128>> {
-        if (dv == 0) {
-          if (lo <= 0 && hi >= 0) return std::pair{i128{0}, std::numeric_limits<i128>::max()};
-          return std::nullopt;
-        }
-        if (dv > 0) return std::pair{base::div_floor(lo * 1024, dv), base::div_ceil(hi * 1024, dv)};
-        return std::pair{base::div_floor(hi * 1024, dv), base::div_ceil(lo * 1024, dv)};
-      };
-      const auto x = along(min_x, max_x, d.x);
-      const auto y = along(min_y, max_y, d.y);
-      if (!x || !y) continue;
-      const i128 lo = std::max({x->first, y->first, i128{0}});
-      const i128 hi = std::min(x->second, y->second);
-      if (lo > hi) continue;
-      out.open[i].emplace_back(lo, hi);
-      out.last_radius = std::max(out.last_radius, hi - reaches[i]);
+  out.stretches.reserve(ring_directions * (reach.ways.size() + 1));
+  // The moves m with lo <= m d / 1024 <= hi along one axis.
+  const auto along = [](std::int64_t lo, std::int64_t hi,
+                        std::int64_t dv) -> std::optional<RingMoves::Stretch> {
+    if (dv == 0) {
+      if (lo > 0 || hi < 0) return std::nullopt;
+      return RingMoves::Stretch{0, std::numeric_limits<std::int64_t>::max()};
     }
+    if (dv > 0) {
+      return RingMoves::Stretch{base::div_floor(lo * 1024, dv), base::div_ceil(hi * 1024, dv)};
+    }
+    return RingMoves::Stretch{base::div_floor(hi * 1024, dv), base::div_ceil(lo * 1024, dv)};
   };
-  add(reach.near);
-  for (const TagReach::Way& w : reach.ways) add(w.box);
+  const auto add = [&](std::size_t i, const PlanBox& b) {
+    const PlanVector d = ring_direction_vectors()[i];
+    const auto x = along(b.min_x - hw - 1 - centre.x, b.max_x + hw + 1 - centre.x, d.x);
+    const auto y = along(b.min_y - hh - 1 - centre.y, b.max_y + hh + 1 - centre.y, d.y);
+    if (!x || !y) return;
+    const std::int64_t lo = std::max({x->lo, y->lo, std::int64_t{0}});
+    const std::int64_t hi = std::min(x->hi, y->hi);
+    if (lo > hi) return;
+    out.stretches.push_back({lo, hi});
+    out.last_radius = std::max(out.last_radius, i128{hi} - reaches[i]);
+  };
+  for (std::size_t i = 0; i < ring_directions; ++i) {
+    out.first[i] = out.stretches.size();
+    add(i, reach.near);
+    for (const TagReach::Way& w : reach.ways) add(i, w.box);
+  }
+  out.first[ring_directions] = out.stretches.size();
   return out;
 }
 
