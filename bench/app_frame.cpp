@@ -17,7 +17,8 @@
 // plan fitted (BM_JobOpeningFrames), and one wheel notch over the plan's
 // middle after them, out (where the rooms' names no longer fit and are
 // held back as tags) or in (BM_JobWheelNotch), only the notch's frame
-// timed. The job is opened afresh for each, its caches empty.
+// timed, once the carpet layout the opening started has come in. The job
+// is opened afresh for each, its caches empty.
 
 #include "app/app_frame.hpp"
 
@@ -286,6 +287,18 @@ BENCHMARK(BM_JobOpeningFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Frames until the layout the job's opening started has come in (a minute
+// at most); whether it has.
+bool layout_settled(ManyRoomsApp& opened) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  do {
+    opened.frame();
+    if (!opened.app->job_screen->pending_layout) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
+}
+
 // Out of line and named, so that an instruction count can take this frame
 // alone (valgrind --toggle-collect='*wheel_notch_frame*').
 [[gnu::noinline]] double wheel_notch_frame(ManyRoomsApp& opened, float wheel) {
@@ -305,7 +318,13 @@ void BM_JobWheelNotch(benchmark::State& state) {
       state.SkipWithError("the job did not open and fit");
       return;
     }
-    opened.frame();
+    // The notch comes once the carpet layout the opening started has come
+    // in, as a person's notches mostly do: the frame then draws the same
+    // plan on every machine, with no worker beside it.
+    if (!layout_settled(opened)) {
+      state.SkipWithError("the job's carpet layout did not come in");
+      return;
+    }
     const double cpu_before = thread_cpu_ms();
     state.SetIterationTime(wheel_notch_frame(opened, wheel) / 1000);
     cpu_ms += thread_cpu_ms() - cpu_before;
