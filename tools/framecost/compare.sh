@@ -40,6 +40,11 @@
 # lacks says so on its row. The jobpdf figures time the tool present in
 # both, over the same job files.
 #
+# Beside the ratio of the medians it gives that of the lowest runs: on a
+# shared machine a run's time can fall in a slow band the code has no part
+# in (the same build in two bands from one process to the next), and the
+# lowest run of each side is the one least touched by it.
+#
 # A measurement, never a test: run it by hand, and give its table (with
 # the cores and the load it prints) in the change's note.
 set -euo pipefail
@@ -358,8 +363,8 @@ def cell(name, side):
     return f"{figure(statistics.median(v))} [{figure(min(v))}..{figure(max(v))}]"
 
 with_counts = bool(counts)
-head = f"| figure (ms) | {short} | new | new/old |"
-rule = "|---|---|---|---|"
+head = f"| figure (ms) | {short} | new | new/old | lowest new/old |"
+rule = "|---|---|---|---|---|"
 if with_counts:
     head += " instructions old | new | new/old |"
     rule += "---|---|---|"
@@ -368,7 +373,8 @@ print(rule)
 for name in order:
     old, new = values.get((name, "old")), values.get((name, "new"))
     ratio = f"{statistics.median(new) / statistics.median(old):.2f}" if old and new else "-"
-    row = f"| {name} | {cell(name, 'old')} | {cell(name, 'new')} | {ratio} |"
+    lowest = f"{min(new) / min(old):.2f}" if old and new and min(old) > 0 else "-"
+    row = f"| {name} | {cell(name, 'old')} | {cell(name, 'new')} | {ratio} | {lowest} |"
     if with_counts:
         co, cn = counts.get((name, "old")), counts.get((name, "new"))
         row += f" {co:,.0f} |" if co else " - |"
@@ -376,6 +382,6 @@ for name in order:
         row += f" {cn / co:.2f} |" if co and cn else " - |"
     print(row)
 print()
-print(f"Medians [lowest..highest] of the rounds, in ms. The old build ran{sources}.")
+print(f"Medians [lowest..highest] of the rounds, in ms; new/old of the medians and of the lowest runs. The old build ran{sources}.")
 PY
 say "the runs' files are in $out"
