@@ -1045,12 +1045,13 @@ PlacedRoomTag RoomTagPlacer::search(const PlanDrawItem& tag) {
   spot_extent.min_y = base::saturating_sub(
       spot_extent.min_y, base::saturating_mul(std::max(grid_rows, column_candidates) - 1, q));
   {
-    // A ring spot lies within the ring's radius and the box's reach of the
-    // middle of the least-y side, each way.
-    const units::Length out = base::saturating_add(
-        base::saturating_add(scale_round_up(scale_.num, scale_.den, tag_rings * tag_ring_step),
-                             base::saturating_add(hw, hh)),
-        1);
+    // A ring spot lies within the widest ring's radius and the box's reach
+    // of the middle of the least-y side, each way: the rings' search below
+    // passes over spots only as long as that holds.
+    const units::Length out =
+        base::saturating_add(base::saturating_add(ring_radius(scale_, tag_ring_step, tag_rings),
+                                                  base::saturating_add(hw, hh)),
+                             1);
     spot_extent = merge_boxes(spot_extent, grow_box(box_around({cx, bounds.min_y}, hw, hh), out));
   }
   const units::Length beside = base::saturating_add(base::saturating_add(plan_.wall_thickness, m),
