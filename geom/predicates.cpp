@@ -123,6 +123,11 @@ bool point_in_ring(std::span<const PlanPoint> ring, PlanPoint point) {
   for (std::size_t i = 0; i < n; ++i) {
     const PlanPoint a = ring[i];
     const PlanPoint b = ring[(i + 1) % n];
+    // Most edges lie wholly above or below the point: neither holds it nor
+    // crosses its horizontal, which one test of their ends tells.
+    if ((a.y > point.y) == (b.y > point.y) && (a.y > point.y || std::max(a.y, b.y) < point.y)) {
+      continue;
+    }
     // The edge test runs before the crossing test of the same edge, so a
     // boundary point is inside whatever the parity says.
     if (point_on_segment(a, b, point)) return true;

@@ -603,7 +603,9 @@ struct RingMoves {
     std::int64_t lo = 0;
     std::int64_t hi = 0;
   };
-  // Direction i's stretches are stretches[first[i]] up to stretches[first[i + 1]].
+  // Direction i's stretches are stretches[first[i]] up to stretches[first[i + 1]],
+  // apart and in order: the window's and the ways' mostly overlap, merged
+  // they are one or two.
   std::vector<Stretch> stretches;
   std::array<std::size_t, ring_directions + 1> first{};
   // The largest radius a ring may have and still hold a spot in a stretch.
@@ -611,7 +613,7 @@ struct RingMoves {
 
   bool holds(std::size_t direction, i128 move) const {
     for (std::size_t j = first[direction]; j < first[direction + 1]; ++j) {
-      if (move >= stretches[j].lo && move <= stretches[j].hi) return true;
+      if (move <= stretches[j].hi) return move >= stretches[j].lo;
     }
     return false;
   }
@@ -647,9 +649,22 @@ RingMoves ring_moves(const TagReach& reach, PlanPoint centre, units::Length hw, 
     out.last_radius = std::max(out.last_radius, i128{hi} - reaches[i]);
   };
   for (std::size_t i = 0; i < ring_directions; ++i) {
-    out.first[i] = out.stretches.size();
+    const std::size_t start = out.stretches.size();
+    out.first[i] = start;
     add(i, reach.near);
     for (const TagReach::Way& w : reach.ways) add(i, w.box);
+    const auto from = out.stretches.begin() + static_cast<std::ptrdiff_t>(start);
+    std::sort(from, out.stretches.end(),
+              [](const RingMoves::Stretch& a, const RingMoves::Stretch& b) { return a.lo < b.lo; });
+    auto kept = from;
+    for (auto it = from; it != out.stretches.end(); ++it) {
+      if (it != from && it->lo <= kept->hi) {
+        kept->hi = std::max(kept->hi, it->hi);
+      } else if (it != from) {
+        *++kept = *it;
+      }
+    }
+    if (from != out.stretches.end()) out.stretches.erase(kept + 1, out.stretches.end());
   }
   out.first[ring_directions] = out.stretches.size();
   return out;

@@ -32,7 +32,9 @@ struct Turn {
   bool end = false;
 };
 
-int half_of(PlanPoint d) { return d.y < 0 || (d.y == 0 && d.x < 0) ? 1 : 0; }
+// Without branches: the spans' ordering asks this of every direction
+// closed, and the halves come in no order.
+int half_of(PlanPoint d) { return (d.y < 0) | ((d.y == 0) & (d.x < 0)); }
 
 std::int64_t cross_of(PlanPoint a, PlanPoint b) { return a.x * b.y - a.y * b.x; }
 
@@ -209,6 +211,30 @@ void widen_by_exit(std::optional<PlanBox>& box, PlanPoint k, PlanPoint d, const 
 
 bool turn_within(const Turn& t, const Turn& lo, const Turn& hi) {
   return !turns_before(t, lo) && !turns_before(hi, t);
+}
+
+// The quarter turned away from a corner's floor, by the quarter its floor
+// fills (1: +x +y, 2: -x +y, 4: -x -y, 8: +x -y): its first and last
+// directions, turning the positive way. The quarter below +x runs to the
+// turn's end, and +x itself, the turn's start, is in it too.
+std::pair<Turn, Turn> quarter_turns(unsigned filled) {
+  switch (filled) {
+    case 1U:
+      return {Turn{{-1, 0}}, Turn{{0, -1}}};
+    case 2U:
+      return {Turn{{0, -1}}, Turn{{1, 0}, true}};
+    case 4U:
+      return {Turn{{1, 0}}, Turn{{0, 1}}};
+    default:
+      return {Turn{{0, 1}}, Turn{{-1, 0}}};
+  }
+}
+
+// Whether the directions from lo to hi share one with the quarter's.
+bool spans_meet(const Turn& lo, const Turn& hi, const std::pair<Turn, Turn>& quarter) {
+  const auto& [q0, q1] = quarter;
+  if (q1.end && !lo.end && lo.d.y == 0 && lo.d.x > 0) return true;  // +x, the turn's start
+  return !turns_before(q1, lo) && !turns_before(hi, q0);
 }
 
 // The box over the part of the extent that the directions from lo to hi
@@ -388,10 +414,12 @@ bool TagReach::may_lead(PlanPoint from, PlanPoint to) const {
   bool known = false;
   if (std::ranges::find(corners, from) != corners.end()) {
     known = true;
-    for (const Way& w : ways) {
-      if (w.cone && w.corner == from &&
-          turn_within(Turn{d}, Turn{w.first}, Turn{w.last, w.last_is_end})) {
-        return true;
+    for (const std::vector<Way>* list : {&ways, &side_ways}) {
+      for (const Way& w : *list) {
+        if (w.cone && w.corner == from &&
+            turn_within(Turn{d}, Turn{w.first}, Turn{w.last, w.last_is_end})) {
+          return true;
+        }
       }
     }
   }
@@ -487,7 +515,12 @@ TagReach leader_reach(std::span<const Ring> rings, std::span<const PlanBox> own,
         const PlanBox cone = cone_box(k, lo, hi, extent);
         const PlanBox box{std::max(cone.min_x, quarter.min_x), std::max(cone.min_y, quarter.min_y),
                           std::min(cone.max_x, quarter.max_x), std::min(cone.max_y, quarter.max_y)};
-        reach.ways.push_back({box, true, k, lo.d, hi.d, hi.end});
+        // A tag whose box meets the quarter has its point nearest the
+        // corner in it: a span outside the quarter leads to no such point,
+        // and is kept only for the leaders' own directions.
+        const bool meets_quarter = filled == 0 || spans_meet(lo, hi, quarter_turns(filled));
+        (meets_quarter ? reach.ways : reach.side_ways)
+            .push_back({box, true, k, lo.d, hi.d, hi.end});
       }
     }
   }
@@ -528,7 +561,7 @@ TagReach leader_reach(std::span<const Ring> rings, std::span<const PlanBox> own,
         for (const PlanBox& b : stops) {
           const std::pair<units::Length, units::Length> span =
               along_x ? std::pair{b.min_x, b.max_x} : std::pair{b.min_y, b.max_y};
-          if (span.second < lo || span.first > hi) continue;
+          if ((span.second < lo) | (span.first > hi)) continue;
           beside.push_back({span, along_x ? b.min_y : b.min_x, along_x ? b.max_y : b.max_x});
         }
         beside_known = true;

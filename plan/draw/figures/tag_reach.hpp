@@ -51,6 +51,10 @@ struct TagReach {
     bool last_is_end = false;
   };
   std::vector<Way> ways;
+  // The directions still open out of a corner that lie wholly outside the
+  // quarter turned away from its floor: no tag's point nearest the corner
+  // lies along them, so only a leader's own direction is asked of them.
+  std::vector<Way> side_ways;
   // The corners and edges the ways were worked out for: a leader from one
   // of them to a far tag runs clean only along one of its ways.
   std::vector<geom::PlanPoint> corners;

@@ -121,6 +121,22 @@ TEST(LeaderReach, AGapBetweenTwoRoomsLetsAWayOutInLineWithIt) {
   EXPECT_FALSE(reach.may_reach(box_around({50, 600}, 20, 5)));
 }
 
+TEST(LeaderReach, ACornersLeaderSidewaysOfTheQuarterItFacesIsStillLetThrough) {
+  const Reach r;
+  // A floor left of the corner at the origin shuts the directions round
+  // straight left of it: those still open between its side and the room's
+  // own run wholly outside the quarter the corner faces (-x, -y), so no
+  // tag's nearest point lies along them, but a leader from the corner may.
+  const std::vector<PlanBox> floors{{-60, -20, -20, 20}};
+  const TagReach reach = r.of(floors, {});
+  ASSERT_TRUE(reach.bounded);
+  const PlanBox tag = box_around({-150, 1000}, 20, 5);
+  ASSERT_TRUE(reach.far(tag));
+  EXPECT_TRUE(reach.may_lead({0, 0}, {-130, 995}));
+  // Straight into the floor beside it, no leader is let through.
+  EXPECT_FALSE(reach.may_lead({0, 0}, {-500, 0}));
+}
+
 TEST(LeaderReach, ARoomWithASlantedEdgeIsNotBounded) {
   const std::vector<Ring> rings{{{0, 0}, {100, 0}, {0, 100}}};
   const TagReach reach =
