@@ -49,13 +49,16 @@ inline geom::PlanBox merge_boxes(const geom::PlanBox& a, const geom::PlanBox& b)
 }
 
 // Strict overlap: boxes that only touch do not overlap.
+// Every side is compared, without a branch for each: the label searches
+// ask these of box after box, and which side fails comes in no order a
+// branch could foretell.
 inline bool boxes_overlap(const geom::PlanBox& a, const geom::PlanBox& b) {
-  return a.min_x < b.max_x && b.min_x < a.max_x && a.min_y < b.max_y && b.min_y < a.max_y;
+  return (a.min_x < b.max_x) & (b.min_x < a.max_x) & (a.min_y < b.max_y) & (b.min_y < a.max_y);
 }
 
 // Closed: boxes that touch meet.
 inline bool boxes_meet(const geom::PlanBox& a, const geom::PlanBox& b) {
-  return a.min_x <= b.max_x && b.min_x <= a.max_x && a.min_y <= b.max_y && b.min_y <= a.max_y;
+  return (a.min_x <= b.max_x) & (b.min_x <= a.max_x) & (a.min_y <= b.max_y) & (b.min_y <= a.max_y);
 }
 
 // Whether segment a-b touches the box, given by two x and two y values in

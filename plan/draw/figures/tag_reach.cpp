@@ -43,8 +43,7 @@ bool turns_before(const Turn& a, const Turn& b) {
   if (b.end) return true;
   const int ha = half_of(a.d);
   const int hb = half_of(b.d);
-  if (ha != hb) return ha < hb;
-  return cross_of(a.d, b.d) > 0;
+  return (ha < hb) | ((ha == hb) & (cross_of(a.d, b.d) > 0));
 }
 
 // The directions still open from one corner: closed spans of the turn, in
@@ -139,7 +138,7 @@ std::pair<PlanPoint, PlanPoint> silhouette(PlanPoint k, const PlanBox& b) {
 // A box seen from k outside it spans the directions between its two
 // outermost corners; from a point in or on it, every direction.
 void close_box(OpenTurns& open, PlanPoint k, const PlanBox& b) {
-  if (k.x >= b.min_x && k.x <= b.max_x && k.y >= b.min_y && k.y <= b.max_y) {
+  if ((k.x >= b.min_x) & (k.x <= b.max_x) & (k.y >= b.min_y) & (k.y <= b.max_y)) {
     return open.close_all();
   }
   const auto [p, q] = silhouette(k, b);
@@ -481,6 +480,7 @@ TagReach leader_reach(std::span<const Ring> rings, std::span<const PlanBox> own,
     return filled;
   };
   OpenTurns open;
+  std::vector<PlanBox> facing;
   for (const Ring& ring : rings) {
     for (const PlanPoint k : ring) {
       const unsigned filled = quarters_filled(k);
@@ -496,12 +496,17 @@ TagReach leader_reach(std::span<const Ring> rings, std::span<const PlanBox> own,
       const bool left = filled == 1U || filled == 8U;
       const bool down = filled == 1U || filled == 2U;
       const bool one_quarter = filled != 0;
-      for (std::size_t i = 0; i < stops.size() && !open.empty(); ++i) {
-        const PlanBox& b = stops[i];
-        if (one_quarter && (left ? b.min_x > k.x : b.max_x < k.x)) continue;
-        if (one_quarter && (down ? b.min_y > k.y : b.max_y < k.y)) continue;
-        close_box(open, k, b);
+      // The stops meeting the quarter gathered first, without a branch
+      // for each: about one in four does, in no order.
+      facing.resize(stops.size());
+      std::size_t n = 0;
+      for (const PlanBox& b : stops) {
+        const bool off_x = left ? b.min_x > k.x : b.max_x < k.x;
+        const bool off_y = down ? b.min_y > k.y : b.max_y < k.y;
+        facing[n] = b;
+        n += !(one_quarter & (off_x | off_y));
       }
+      for (std::size_t i = 0; i < n && !open.empty(); ++i) close_box(open, k, facing[i]);
       // A point off the floor is nearest the corner only inside the
       // quarter turned away from the floor's: a tag is led from the corner
       // to its point nearest the corner, which then lies in that quarter
@@ -557,13 +562,16 @@ TagReach leader_reach(std::span<const Ring> rings, std::span<const PlanBox> own,
       }
       if (!beside_known) {
         // A box wholly to one side of the edge shuts none of it.
-        beside.clear();
+        // Gathered without a branch for each box: about half are beside.
+        beside.resize(stops.size());
+        std::size_t n = 0;
         for (const PlanBox& b : stops) {
           const std::pair<units::Length, units::Length> span =
               along_x ? std::pair{b.min_x, b.max_x} : std::pair{b.min_y, b.max_y};
-          if ((span.second < lo) | (span.first > hi)) continue;
-          beside.push_back({span, along_x ? b.min_y : b.min_x, along_x ? b.max_y : b.max_x});
+          beside[n] = {span, along_x ? b.min_y : b.min_x, along_x ? b.max_y : b.max_x};
+          n += !((span.second < lo) | (span.first > hi));
         }
+        beside.resize(n);
         beside_known = true;
       }
       for (const Beside& b : beside) {
