@@ -654,17 +654,18 @@ RingMoves ring_moves(const TagReach& reach, PlanPoint centre, units::Length hw, 
     add(i, reach.near);
     for (const TagReach::Way& w : reach.ways) add(i, w.box);
     const auto from = out.stretches.begin() + static_cast<std::ptrdiff_t>(start);
+    if (from == out.stretches.end()) continue;
     std::sort(from, out.stretches.end(),
               [](const RingMoves::Stretch& a, const RingMoves::Stretch& b) { return a.lo < b.lo; });
     auto kept = from;
-    for (auto it = from; it != out.stretches.end(); ++it) {
-      if (it != from && it->lo <= kept->hi) {
+    for (auto it = from + 1; it != out.stretches.end(); ++it) {
+      if (it->lo <= kept->hi) {
         kept->hi = std::max(kept->hi, it->hi);
-      } else if (it != from) {
+      } else {
         *++kept = *it;
       }
     }
-    if (from != out.stretches.end()) out.stretches.erase(kept + 1, out.stretches.end());
+    out.stretches.erase(kept + 1, out.stretches.end());
   }
   out.first[ring_directions] = out.stretches.size();
   return out;
