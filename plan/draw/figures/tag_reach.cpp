@@ -516,6 +516,7 @@ TagReach leader_reach(std::span<const Ring> rings, std::span<const PlanBox> own,
       if (filled == 4U || filled == 8U) quarter.min_y = k.y;
       if (filled == 1U || filled == 8U) quarter.max_x = k.x;
       if (filled == 2U || filled == 4U) quarter.min_x = k.x;
+      const std::pair<Turn, Turn> faced = quarter_turns(filled);
       for (const auto& [lo, hi] : open.spans()) {
         const PlanBox cone = cone_box(k, lo, hi, extent);
         const PlanBox box{std::max(cone.min_x, quarter.min_x), std::max(cone.min_y, quarter.min_y),
@@ -523,7 +524,7 @@ TagReach leader_reach(std::span<const Ring> rings, std::span<const PlanBox> own,
         // A tag whose box meets the quarter has its point nearest the
         // corner in it: a span outside the quarter leads to no such point,
         // and is kept only for the leaders' own directions.
-        const bool meets_quarter = filled == 0 || spans_meet(lo, hi, quarter_turns(filled));
+        const bool meets_quarter = filled == 0 || spans_meet(lo, hi, faced);
         (meets_quarter ? reach.ways : reach.side_ways)
             .push_back({box, true, k, lo.d, hi.d, hi.end});
       }
