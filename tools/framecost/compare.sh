@@ -42,8 +42,10 @@
 #
 # Beside the ratio of the medians it gives that of the lowest runs: on a
 # shared machine a run's time can fall in a slow band the code has no part
-# in (the same build in two bands from one process to the next), and the
-# lowest run of each side is the one least touched by it.
+# in (on this one, some cores run the same build half again as slow: a
+# process spread over several cores lands on one or another), and the
+# lowest run of each side is the one least touched by it. For the
+# single-thread figures, --cores one core found fast keeps both sides on it.
 #
 # A measurement, never a test: run it by hand, and give its table (with
 # the cores and the load it prints) in the change's note.
