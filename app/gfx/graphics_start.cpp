@@ -154,7 +154,12 @@ int start_graphics(const os::RendererChoice& choice, std::span<const std::string
   lines.push_back("System: " + version.value_or("not known"));
   const bool written =
       os::log_start_entry(paths.start_log, "Couldn't start its graphics", lines).has_value();
-  ops.show_failure(graphics_failure_text(paths.start_log, written, attempts));
+  const std::string text = graphics_failure_text(paths.start_log, written, attempts);
+  if (error.starts_with(kVideoStartFailed)) {
+    ops.write_error(text);
+  } else {
+    ops.show_failure(text);
+  }
   ops.log_graphics_cards(paths.start_log);
   return 1;
 }

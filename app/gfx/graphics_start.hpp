@@ -26,6 +26,12 @@
 
 namespace plyfold::app::gfx {
 
+// How the window's error begins when SDL can't start its video at all:
+// the display can't be reached. The message box would go to that same
+// display, so its text goes to standard error instead, and the program ends
+// at once rather than hang on a box no one can see or close.
+inline constexpr std::string_view kVideoStartFailed = "SDL couldn't start its video";
+
 // The first back end of the order that has no attempt yet; none with
 // `no_fallback` or when every one was tried.
 std::optional<os::Renderer> next_untried_renderer(std::span<const os::Renderer> order,

@@ -24,6 +24,7 @@
 #include "app/gfx/clip_to.hpp"
 #include "app/gfx/cursor_map.hpp"
 #include "app/gfx/frame_log.hpp"
+#include "app/gfx/graphics_start.hpp"
 #include "app/gfx/gl_calls.hpp"
 #include "app/gfx/gl_kept_layers.hpp"
 #include "app/gfx/host_input.hpp"
@@ -380,7 +381,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   SdlCursorMaker cursor_maker;
   Session s;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    return std::unexpected(sdl_error("SDL couldn't start its video"));
+    return std::unexpected(sdl_error(kVideoStartFailed));
   }
   s.sdl = true;
   s.cursors.emplace(cursor_maker);

@@ -259,6 +259,27 @@ TEST_F(StartGraphics, ANamedBackEndThatFailsRestartsNothing) {
   EXPECT_TRUE(std::filesystem::exists(graphics_txt));
 }
 
+// A display that can't be reached can't show the box either: one waiting
+// there would keep the program from ending. The same text goes to
+// standard error, after the window's own error, and the log is as ever.
+TEST_F(StartGraphics, WithoutTheDisplayTheBoxsTextGoesToStandardError) {
+  window = {std::unexpected(std::string(kVideoStartFailed) + ": x11 not available"), false};
+  os::RendererChoice choice;
+  choice.renderer = Renderer::opengl;
+  choice.no_fallback = true;
+  EXPECT_EQ(start(choice), 1);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "SDL couldn't start its video: x11 not available",
+                        graphics_failure_text(start_log, true, std::vector<Attempt>{})}));
+  EXPECT_EQ(events, (std::vector<std::string>{"cards"}));
+  EXPECT_EQ(log_entries(start_log),
+            (std::vector<LogEntry>{{"Couldn't start its graphics",
+                                    {"OpenGL (opengl): SDL couldn't start its video: x11 not "
+                                     "available",
+                                     "System: Debian GNU/Linux 12, Linux 6.1"}}}));
+}
+
 TEST_F(StartGraphics, ARestartThatCantStartIsTold) {
   spawn_result = std::unexpected(std::string("Permission denied"));
   os::RendererChoice choice;
