@@ -425,29 +425,24 @@ class TagLeaders {
   TagReach reach(units::Length margin, const PlanBox& extent) const {
     if (!own_bounds_) return {};
     const PlanBox window = reach_window(margin);
-    std::vector<std::size_t> near;
+    // The grid lists a room once for each cell it shares with the window:
+    // each is taken at its first listing, in the grid's order.
+    std::vector<std::uint8_t> seen(rooms_.size(), 0);
     std::optional<std::vector<PlanBox>> own_boxes;
+    std::vector<PlanBox> floors;
     rooms_.any_near(window, [&](const TagRoomIndex::Entry& e) {
+      if (seen[e.index] != 0) return false;
+      seen[e.index] = 1;
       if (e.room == &own_) {
         own_boxes = rooms_.floor_boxes_of(e);
       } else if (!passed(e.room) && boxes_meet(e.bounds, window)) {
-        near.push_back(e.index);
+        if (const auto& boxes = rooms_.floor_boxes_of(e)) {
+          floors.insert(floors.end(), boxes->begin(), boxes->end());
+        }
       }
       return false;
     });
     if (!own_boxes) return {};
-    std::ranges::sort(near);
-    near.erase(std::unique(near.begin(), near.end()), near.end());
-    std::vector<PlanBox> floors;
-    rooms_.any_near(window, [&](const TagRoomIndex::Entry& e) {
-      if (std::ranges::binary_search(near, e.index)) {
-        if (const auto& boxes = rooms_.floor_boxes_of(e)) {
-          floors.insert(floors.end(), boxes->begin(), boxes->end());
-        }
-        near.erase(std::ranges::lower_bound(near, e.index));
-      }
-      return false;
-    });
     std::vector<geom::Ring> rings;
     each_room_ring(own_, [&](const Ring& ring) { rings.push_back(ring); });
     const std::vector<PlanBox> texts = texts_.boxes_meeting(window);

@@ -127,6 +127,8 @@ class TagRoomIndex {
     std::size_t index = 0;
   };
   explicit TagRoomIndex(const Plan& plan);
+  // The rooms filed: each entry's index is below it.
+  std::size_t size() const { return rooms_.size(); }
   // Whether the point lies in or on the outline or a further ring of a room.
   bool holds(geom::PlanPoint point) const;
   // Calls visit(entry) for the rooms whose bounds may meet the closed box,
