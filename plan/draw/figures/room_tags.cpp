@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -120,7 +121,7 @@ bool segment_runs_over_floor(const PlanRoom& room, const PlanBox& bounds, PlanPo
   const auto edges = [&](const Ring& ring) {
     for (std::size_t i = 0; i < ring.size() && !over; ++i) {
       const PlanPoint p = ring[i];
-      const PlanPoint q = ring[(i + 1) % ring.size()];
+      const PlanPoint q = ring[geom::next_corner(i, ring.size())];
       over = own ? meets_edge_past_start(a, b, p, q) : geom::segments_intersect(a, b, p, q);
     }
   };
@@ -143,7 +144,7 @@ std::vector<PlanPoint> leader_starts(const PlanRoom& room, std::span<const units
   std::vector<PlanPoint> starts;
   each_room_ring(room, [&](const Ring& ring) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
-      const Segment edge{ring[i], ring[(i + 1) % ring.size()]};
+      const Segment edge{ring[i], ring[geom::next_corner(i, ring.size())]};
       // The edge is walked along its longer axis; a corner's other
       // coordinate is carried over to that axis along the edge.
       const i128 dx = static_cast<i128>(edge.b.x) - edge.a.x;
@@ -197,7 +198,7 @@ std::vector<FloorEdge> floor_edges(const PlanRoom& room) {
   std::vector<FloorEdge> edges;
   each_room_ring(room, [&](const Ring& ring) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
-      FloorEdge e{ring[i], ring[(i + 1) % ring.size()]};
+      FloorEdge e{ring[i], ring[geom::next_corner(i, ring.size())]};
       if (plan_sized(e.a) && plan_sized(e.b)) {
         if (e.a.y == e.b.y) {
           e.along = FloorEdge::Along::x;
@@ -705,7 +706,7 @@ std::vector<Segment> tag_wall_segments(const Plan& plan, std::span<const PlanDra
     for (const PlanRoom& room : group.rooms) {
       each_room_ring(room, [&](const Ring& ring) {
         for (std::size_t i = 0; i < ring.size(); ++i) {
-          segments.push_back({ring[i], ring[(i + 1) % ring.size()]});
+          segments.push_back({ring[i], ring[geom::next_corner(i, ring.size())]});
         }
       });
     }
@@ -856,18 +857,23 @@ std::vector<PlanBox> TagBoxIndex::boxes_meeting(const PlanBox& region) const {
   // A region over fewer cells than there are boxes is read cell by cell.
   if (cells_covered(range) * 4 < static_cast<i128>(boxes_.size()) &&
       cells_covered(range) <= grid_cell_limit) {
-    std::vector<std::size_t> found(wide_.begin(), wide_.end());
+    // A box is listed in each cell it shares with the region: the boxes
+    // found are marked, then read in their order without a sort.
+    std::vector<std::uint64_t> marks((boxes_.size() + 63) / 64, 0);
+    const auto mark = [&](std::size_t i) { marks[i / 64] |= std::uint64_t{1} << (i % 64); };
+    for (const std::size_t i : wide_) mark(i);
     for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
       for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
         if (const std::vector<std::size_t>* cell = cells_.find({x, y})) {
-          found.insert(found.end(), cell->begin(), cell->end());
+          for (const std::size_t i : *cell) mark(i);
         }
       }
     }
-    std::ranges::sort(found);
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    for (const std::size_t i : found) {
-      if (meets(boxes_[i])) out.push_back(boxes_[i]);
+    for (std::size_t w = 0; w < marks.size(); ++w) {
+      for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1) {
+        const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        if (meets(boxes_[i])) out.push_back(boxes_[i]);
+      }
     }
     return out;
   }
