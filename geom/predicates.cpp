@@ -122,7 +122,7 @@ bool point_in_ring(std::span<const PlanPoint> ring, PlanPoint point) {
   bool inside = false;
   for (std::size_t i = 0; i < n; ++i) {
     const PlanPoint a = ring[i];
-    const PlanPoint b = ring[(i + 1) % n];
+    const PlanPoint b = ring[next_corner(i, n)];
     // Most edges lie wholly above or below the point: neither holds it nor
     // crosses its horizontal, which one test of their ends tells.
     if ((a.y > point.y) == (b.y > point.y) && (a.y > point.y || std::max(a.y, b.y) < point.y)) {
@@ -140,7 +140,7 @@ bool ring_crossing_parity(std::span<const PlanPoint> ring, PlanPoint point) {
   const std::size_t n = ring.size();
   bool inside = false;
   for (std::size_t i = 0; i < n; ++i) {
-    if (crosses_to_the_right(ring[i], ring[(i + 1) % n], point)) inside = !inside;
+    if (crosses_to_the_right(ring[i], ring[next_corner(i, n)], point)) inside = !inside;
   }
   return inside;
 }
@@ -150,7 +150,7 @@ Inside point_strictly_inside_checked(PlanPoint point, std::span<const PlanPoint>
   const std::size_t n = ring.size();
   for (std::size_t i = 0; i < n; ++i) {
     const PlanPoint a = ring[i];
-    const PlanPoint b = ring[(i + 1) % n];
+    const PlanPoint b = ring[next_corner(i, n)];
     const auto side = turn_sign_checked(a, b, point);
     if (!side) return Inside::TooBig;
     if (*side == 0 && within_box(point, a, b)) return Inside::No;
@@ -167,7 +167,7 @@ std::optional<i128> doubled_area_checked(std::span<const PlanPoint> ring) {
   i128 sum = 0;
   for (std::size_t i = 0; i < ring.size(); ++i) {
     const PlanPoint& a = ring[i];
-    const PlanPoint& b = ring[(i + 1) % ring.size()];
+    const PlanPoint& b = ring[next_corner(i, ring.size())];
     // Each product is below 2^126 in size, so their difference fits.
     const i128 term = static_cast<i128>(a.x) * b.y - static_cast<i128>(b.x) * a.y;
     if (__builtin_add_overflow(sum, term, &sum)) return std::nullopt;

@@ -17,7 +17,7 @@ using geom::PlanPoint;
 bool ring_meets_box(std::span<const PlanPoint> ring, const geom::PlanBox& box) {
   const std::size_t n = ring.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (segment_meets_box(box, ring[i], ring[(i + 1) % n])) return true;
+    if (segment_meets_box(box, ring[i], ring[geom::next_corner(i, n)])) return true;
   }
   return false;
 }

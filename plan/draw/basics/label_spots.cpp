@@ -115,7 +115,7 @@ bool touches(const Rings& rings, const PlanBox& box) {
     if (ring_holds_corner(ring, box)) return true;
     const std::size_t n = ring.size();
     for (std::size_t i = 0; i < n; ++i) {
-      if (segment_meets_box(box, ring[i], ring[(i + 1) % n])) return true;
+      if (segment_meets_box(box, ring[i], ring[geom::next_corner(i, n)])) return true;
     }
   }
   return false;
@@ -145,7 +145,7 @@ bool box_fits_in_ring(std::span<const PlanPoint> ring, const PlanBox& box, units
   if (shrunk.max_x < shrunk.min_x || shrunk.max_y < shrunk.min_y) return true;
   const std::size_t n = ring.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (segment_meets_box(shrunk, ring[i], ring[(i + 1) % n])) return false;
+    if (segment_meets_box(shrunk, ring[i], ring[geom::next_corner(i, n)])) return false;
   }
   return true;
 }

@@ -320,7 +320,7 @@ std::optional<std::vector<PlanBox>> floor_boxes(const PlanRoom& room) {
     std::vector<units::Length> ys;
     for (std::size_t i = 0; i < ring.size(); ++i) {
       const PlanPoint a = ring[i];
-      const PlanPoint b = ring[(i + 1) % ring.size()];
+      const PlanPoint b = ring[geom::next_corner(i, ring.size())];
       if (!plan_sized(a) || (a.x != b.x && a.y != b.y)) {
         exact = false;
         return;
@@ -336,7 +336,7 @@ std::optional<std::vector<PlanBox>> floor_boxes(const PlanRoom& room) {
       std::vector<units::Length> xs;
       for (std::size_t i = 0; i < ring.size(); ++i) {
         const PlanPoint a = ring[i];
-        const PlanPoint b = ring[(i + 1) % ring.size()];
+        const PlanPoint b = ring[geom::next_corner(i, ring.size())];
         if (a.x == b.x && std::min(a.y, b.y) <= ys[j] && std::max(a.y, b.y) >= ys[j + 1]) {
           xs.push_back(a.x);
         }
@@ -366,7 +366,7 @@ std::optional<std::vector<PlanBox>> floor_boxes(const PlanRoom& room) {
   const auto cover = [&](const Ring& ring) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
       const PlanPoint a = ring[i];
-      const PlanPoint b = ring[(i + 1) % ring.size()];
+      const PlanPoint b = ring[geom::next_corner(i, ring.size())];
       const bool along_x = a.y == b.y;
       const units::Length at = along_x ? a.y : a.x;
       const units::Length lo = along_x ? std::min(a.x, b.x) : std::min(a.y, b.y);
@@ -446,7 +446,7 @@ TagReach leader_reach(std::span<const Ring> rings, std::span<const PlanBox> own,
   std::vector<Segment> own_edges;
   for (const Ring& ring : rings) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
-      const Segment e{ring[i], ring[(i + 1) % ring.size()]};
+      const Segment e{ring[i], ring[geom::next_corner(i, ring.size())]};
       if (!plan_sized(e.a) || !plan_sized(e.b)) return {};
       // A square line off a slanted edge leaves it slanted.
       if (e.a.x != e.b.x && e.a.y != e.b.y) return {};
