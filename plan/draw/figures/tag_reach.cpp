@@ -109,30 +109,29 @@ void close_segment(OpenTurns& open, PlanPoint k, PlanPoint p, PlanPoint q) {
     if (u.x * v.x + u.y * v.y < 0) open.close_all();
     return;
   }
-  if (c > 0) {
-    open.close(u, v);
-  } else {
-    open.close(v, u);
-  }
+  // The positive turn between the two ends, picked by a select: which end
+  // comes first is in no order.
+  const bool positive = c > 0;
+  open.close(positive ? u : v, positive ? v : u);
 }
 
 // The two corners of a box, seen from k outside it, between which every
-// direction that meets the box lies.
+// direction that meets the box lies. Picked without a branch: where k
+// stands against each stop is in no order, and the corners follow from
+// the four sides k is past.
+//   past      left  right  below  above  left+below  right+above  left+above  right+below
+//   corners   00-01 10-11  00-10  01-11  10-01       10-01        00-11       00-11
 std::pair<PlanPoint, PlanPoint> silhouette(PlanPoint k, const PlanBox& b) {
   const bool left = k.x < b.min_x;
   const bool right = k.x > b.max_x;
   const bool below = k.y < b.min_y;
   const bool above = k.y > b.max_y;
-  const PlanPoint c00{b.min_x, b.min_y};
-  const PlanPoint c10{b.max_x, b.min_y};
-  const PlanPoint c01{b.min_x, b.max_y};
-  const PlanPoint c11{b.max_x, b.max_y};
-  if (left && !below && !above) return {c00, c01};
-  if (right && !below && !above) return {c10, c11};
-  if (below && !left && !right) return {c00, c10};
-  if (above && !left && !right) return {c01, c11};
-  if ((left && below) || (right && above)) return {c10, c01};
-  return {c00, c11};
+  const bool p_right = (right & !below) | (left & below);
+  const bool p_top = above & !left & !right;
+  const bool q_left = (left & !above) | (right & above);
+  const bool q_bottom = below & !left & !right;
+  return {{p_right ? b.max_x : b.min_x, p_top ? b.max_y : b.min_y},
+          {q_left ? b.min_x : b.max_x, q_bottom ? b.min_y : b.max_y}};
 }
 
 // A box seen from k outside it spans the directions between its two
