@@ -173,8 +173,9 @@ MainOps real_main_ops() {
     return probe_graphics(g, l, real_graphics_check_ops());
   };
   ops.probe_and_report = [](const std::filesystem::path& g, const std::filesystem::path& l) {
-    return probe_and_report(g, l, real_graphics_check_ops(),
-                            [](const std::string& text) { show_graphics_failure(text); });
+    return probe_and_report(
+        g, l, real_graphics_check_ops(),
+        [](const std::string& text) { show_graphics_failure(text); }, write_error_line);
   };
   ops.load_theme = [] { return ui::load_theme(); };
   ops.bake_fonts = [](const ui::Theme& theme) { return std::make_shared<ui::FontBake>(theme); };
@@ -183,12 +184,7 @@ MainOps real_main_ops() {
                           const AppCreator& creator) {
     return start_graphics(choice, job_args, window, paths, creator, real_graphics_start_ops());
   };
-  ops.write_error = [](std::string_view text) {
-    std::string line(text);
-    line += '\n';
-    (void)std::fwrite(line.data(), 1, line.size(), stderr);
-    (void)std::fflush(stderr);
-  };
+  ops.write_error = write_error_line;
   return ops;
 }
 

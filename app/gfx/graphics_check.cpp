@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -148,10 +149,20 @@ GraphicsCheck probe_graphics(const std::filesystem::path& graphics_txt_path,
 ProbeReport probe_and_report(const std::filesystem::path& graphics_txt_path,
                              const std::filesystem::path& start_log_path,
                              const GraphicsCheckOps& ops,
-                             const std::function<void(const std::string&)>& show_failure) {
+                             const std::function<void(const std::string&)>& show_failure,
+                             const std::function<void(std::string_view)>& write_error) {
   const GraphicsCheck check = probe_graphics(graphics_txt_path, start_log_path, ops);
   if (check.passed) return ProbeReport{.must_end = false, .renderer = check.passed};
-  show_failure(graphics_failure_text(start_log_path, check.log_written, check.attempts));
+  const std::string text = graphics_failure_text(start_log_path, check.log_written, check.attempts);
+  const bool no_display =
+      !check.attempts.empty() && std::ranges::all_of(check.attempts, [](const os::Attempt& a) {
+        return a.error.find(kVideoStartFailed) != std::string::npos;
+      });
+  if (no_display) {
+    write_error(text);
+  } else {
+    show_failure(text);
+  }
   return ProbeReport{.must_end = true, .renderer = std::nullopt};
 }
 

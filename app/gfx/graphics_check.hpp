@@ -83,11 +83,14 @@ struct ProbeReport {
 
 // The check before the window opens: a back end that passed, or, when
 // none did, the message box (naming start.log only when the check's entry
-// really went into it) and the end.
+// really went into it) and the end. Where no back end's check could reach
+// the display at all, the box's text goes to `write_error` instead: the
+// box would go to that same display.
 ProbeReport probe_and_report(const std::filesystem::path& graphics_txt_path,
                              const std::filesystem::path& start_log_path,
                              const GraphicsCheckOps& ops,
-                             const std::function<void(const std::string&)>& show_failure);
+                             const std::function<void(const std::string&)>& show_failure,
+                             const std::function<void(std::string_view)>& write_error);
 
 // The child's side: the exit code.
 int first_paint_watchdog(std::string_view renderer_word, const RunWindow& run_window);

@@ -13,7 +13,12 @@ void show_graphics_failure(const std::string& text) {
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) {
     return;
   }
-  const std::string line = text + "\n";
+  write_error_line(text);
+}
+
+void write_error_line(std::string_view text) {
+  std::string line(text);
+  line += '\n';
   (void)std::fwrite(line.data(), 1, line.size(), stderr);
   (void)std::fflush(stderr);
 }

@@ -44,13 +44,7 @@ GraphicsStartOps real_graphics_start_ops() {
       .show_failure = [](const std::string& text) { show_graphics_failure(text); },
       .log_graphics_cards = [](const std::filesystem::path& p) { log_graphics_cards(p); },
       .painted = [] { return os::first_frame_painted(); },
-      .write_error =
-          [](std::string_view text) {
-            std::string line(text);
-            line += '\n';
-            (void)std::fwrite(line.data(), 1, line.size(), stderr);
-            (void)std::fflush(stderr);
-          },
+      .write_error = write_error_line,
   };
 }
 

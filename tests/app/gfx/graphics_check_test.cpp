@@ -160,8 +160,9 @@ TEST_F(ProbeGraphics, WithoutItselfNothingIsTried) {
 
 TEST_F(ProbeGraphics, ReportPassesTheBackEndOn) {
   std::vector<std::string> boxes;
-  const ProbeReport r = probe_and_report(graphics_txt, start_log, ops(),
-                                         [&](const std::string& t) { boxes.push_back(t); });
+  const ProbeReport r = probe_and_report(
+      graphics_txt, start_log, ops(), [&](const std::string& t) { boxes.push_back(t); },
+      [](std::string_view) {});
   EXPECT_FALSE(r.must_end);
   EXPECT_EQ(r.renderer, Renderer::opengl);
   EXPECT_TRUE(boxes.empty());
@@ -176,8 +177,9 @@ TEST_F(ProbeGraphics, ReportChoosesTheBoxByWhetherTheEntryWentIn) {
   };
   {
     std::vector<std::string> boxes;
-    const ProbeReport r = probe_and_report(graphics_txt, start_log, ops(),
-                                           [&](const std::string& t) { boxes.push_back(t); });
+    const ProbeReport r = probe_and_report(
+        graphics_txt, start_log, ops(), [&](const std::string& t) { boxes.push_back(t); },
+        [](std::string_view) {});
     EXPECT_TRUE(r.must_end);
     EXPECT_EQ(boxes, std::vector<std::string>{graphics_failure_text(start_log, true, all)});
   }
@@ -186,10 +188,37 @@ TEST_F(ProbeGraphics, ReportChoosesTheBoxByWhetherTheEntryWentIn) {
     const std::filesystem::path blocked = tmp / "blocked.log";
     std::filesystem::create_directory(blocked);
     std::vector<std::string> boxes;
-    (void)probe_and_report(graphics_txt, blocked, ops(),
-                           [&](const std::string& t) { boxes.push_back(t); });
+    (void)probe_and_report(
+        graphics_txt, blocked, ops(), [&](const std::string& t) { boxes.push_back(t); },
+        [](std::string_view) {});
     EXPECT_EQ(boxes, std::vector<std::string>{graphics_failure_text(blocked, false, all)});
   }
+}
+
+// Where no check could reach the display, a box there can't show either:
+// its text goes to standard error. One check that got further keeps the box.
+TEST_F(ProbeGraphics, WithoutTheDisplayTheBoxsTextGoesToStandardError) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    answers[i] = ProbeRun{exited(1), "", "SDL couldn't start its video: x11 not available"};
+  }
+  std::vector<std::string> boxes;
+  std::vector<std::string> errors;
+  const auto report = [&] {
+    boxes.clear();
+    errors.clear();
+    return probe_and_report(
+        graphics_txt, start_log, ops(), [&](const std::string& t) { boxes.push_back(t); },
+        [&](std::string_view t) { errors.emplace_back(t); });
+  };
+  EXPECT_TRUE(report().must_end);
+  EXPECT_TRUE(boxes.empty());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].starts_with("Plyfold Pro couldn't start its graphics on this PC."));
+
+  answers[1] = ProbeRun{exited(1), "", "OpenGL 3.3 couldn't be started"};
+  EXPECT_TRUE(report().must_end);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(boxes.size(), 1u);
 }
 
 // With SIGCHLD ignored the system reaps the child itself and refuses our
